@@ -14,6 +14,9 @@ class RunTest : public ::testing::Test {
   RunTest();
   explicit RunTest(platform::RunConfig config);
 
+  // The run ends here, while the fixture's own members still live.
+  void TearDown() override { run_.reset(); }
+
   platform::Run& run() { return *run_; }
   platform::Log& log() { return run_->log(); }
 

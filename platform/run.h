@@ -1,0 +1,3 @@
+#pragma once
+// Short include for the run, the object model and the components.
+#include "platform/core/run.h"

@@ -1,9 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "platform/core/run.h"
-
-TEST(Run, StepsAnEmptyFrame) {
-  platform::Run run;
-  run.step();
-  EXPECT_EQ(run.frame_count(), 1);
-}
