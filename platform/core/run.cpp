@@ -513,12 +513,12 @@ void Run::step() {
   phase_end();
 }
 
+// Components are freed only at the end of the frame (or when a scene activates, after
+// every hook of that frame), so a plain copy of the list stays valid through the hooks.
 void Run::phase_start() {
-  std::vector<Component*> list = ordered_components();
-  std::vector<Ref<Component>> refs(list.begin(), list.end());
-  for (auto& ref : refs) {
-    Component* c = ref.get();
-    if (!c || c->started_ || !c->created_ || c->destroying_ || !c->is_active_and_enabled())
+  const std::vector<Component*> list = ordered_components();
+  for (Component* c : list) {
+    if (c->started_ || !c->created_ || c->destroying_ || !c->is_active_and_enabled())
       continue;
     c->started_ = true;
     c->scene_start();
@@ -526,11 +526,9 @@ void Run::phase_start() {
 }
 
 void Run::phase_update() {
-  std::vector<Component*> list = ordered_components();
-  std::vector<Ref<Component>> refs(list.begin(), list.end());
-  for (auto& ref : refs) {
-    Component* c = ref.get();
-    if (c && c->started_ && !c->destroying_ && c->is_active_and_enabled()) c->frame_update();
+  const std::vector<Component*> list = ordered_components();
+  for (Component* c : list) {
+    if (c->started_ && !c->destroying_ && c->is_active_and_enabled()) c->frame_update();
   }
 }
 
@@ -604,12 +602,9 @@ void Run::phase_systems() {
 
 void Run::phase_end() {
   {
-    std::vector<Component*> list = ordered_components();
-    std::vector<Ref<Component>> refs(list.begin(), list.end());
-    for (auto& ref : refs) {
-      Component* c = ref.get();
-      if (c && c->started_ && !c->destroying_ && c->is_active_and_enabled()) c->end_of_frame();
-    }
+    const std::vector<Component*> list = ordered_components();
+    for (Component* c : list)
+      if (c->started_ && !c->destroying_ && c->is_active_and_enabled()) c->end_of_frame();
   }
   render_->end_of_frame();
 
