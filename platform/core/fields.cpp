@@ -1,6 +1,7 @@
 #include "platform/core/fields.h"
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/component.h"
@@ -9,6 +10,13 @@
 namespace platform {
 
 namespace {
+
+bool to_float(const Json& v, float& out) {
+  double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+  out = static_cast<float>(d);
+  return true;
+}
 
 std::string expected(const char* what, const Json& v) {
   return std::string("expected ") + what + ", got " + v.type_name();
@@ -21,7 +29,7 @@ std::string read_floats(float* out, const char* const* names, std::size_t n, con
     if (v.size() != n && !(n == 4 && v.size() == 3)) return expected(what, v);
     for (std::size_t i = 0; i < v.size(); ++i) {
       if (!v[i].is_number()) return expected(what, v);
-      out[i] = v[i].get<float>();
+      if (!to_float(v[i], out[i])) return "number out of range";
     }
     return {};
   }
@@ -31,7 +39,7 @@ std::string read_floats(float* out, const char* const* names, std::size_t n, con
       while (i < n && it.key() != names[i]) ++i;
       if (i == n) return "unknown member '" + it.key() + "' in " + what;
       if (!it.value().is_number()) return expected(what, v);
-      out[i] = it.value().get<float>();
+      if (!to_float(it.value(), out[i])) return "number out of range";
     }
     return {};
   }
@@ -65,7 +73,7 @@ std::string read_int(int& out, const Json& v) {
 
 std::string read_float(float& out, const Json& v) {
   if (!v.is_number()) return expected("a number", v);
-  out = v.get<float>();
+  if (!to_float(v, out)) return "number out of range";
   return {};
 }
 

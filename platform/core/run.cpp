@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "platform/animation/animation_system.h"
 #include "platform/audio/audio_system.h"
@@ -141,7 +142,10 @@ Object* Run::create_object(std::string name, Object* parent) {
   o->refresh_active();
   tags_[o->tag_].push_back(o);
   mark_dirty();
-  if (build_depth_ > 0) built_.emplace_back(o);
+  if (build_depth_ > 0) {
+    built_set_.insert(o);
+    built_.emplace_back(o);
+  }
   return o;
 }
 
@@ -217,6 +221,7 @@ Run::BuildScope::~BuildScope() {
 void Run::finish_build() {
   std::vector<Ref<Object>> built;
   built.swap(built_);
+  built_set_.clear();
   std::vector<Component*> pending;
   for (auto& ref : built) {
     Object* o = ref.get();
@@ -225,11 +230,12 @@ void Run::finish_build() {
       if (!c->created_) pending.push_back(c);
   }
   // Scene order among the built objects, then execution order.
+  const std::unordered_set<Component*> wanted(pending.begin(), pending.end());
   const auto& order = ordered_components();
   std::vector<Component*> sorted;
   sorted.reserve(pending.size());
   for (Component* c : order)
-    if (std::find(pending.begin(), pending.end(), c) != pending.end()) sorted.push_back(c);
+    if (wanted.contains(c)) sorted.push_back(c);
   std::vector<Ref<Component>> refs(sorted.begin(), sorted.end());
   for (auto& ref : refs)
     if (Component* c = ref.get()) activate_component(c);
@@ -252,8 +258,7 @@ void Run::component_added(Component* c) {
   if (c->wants_system_update()) system_components_.push_back(c);
   if (build_depth_ > 0) {
     Object* o = c->object_;
-    if (std::none_of(built_.begin(), built_.end(), [o](const Ref<Object>& r) { return r == o; }))
-      built_.emplace_back(o);
+    if (built_set_.insert(o).second) built_.emplace_back(o);
     return;
   }
   activate_component(c);
@@ -367,8 +372,10 @@ void Run::destroy_now(Object* object) {
     o->components_.clear();
     o->component_view_.clear();
     o->children_.clear();
-    std::erase_if(objects_, [o](const std::unique_ptr<Object>& p) { return p.get() == o; });
   }
+  const std::unordered_set<Object*> gone(subtree.begin(), subtree.end());
+  std::erase_if(objects_,
+                [&gone](const std::unique_ptr<Object>& p) { return gone.contains(p.get()); });
   mark_dirty();
 }
 
@@ -518,8 +525,7 @@ void Run::step() {
 void Run::phase_start() {
   const std::vector<Component*> list = ordered_components();
   for (Component* c : list) {
-    if (c->started_ || !c->created_ || c->destroying_ || !c->is_active_and_enabled())
-      continue;
+    if (c->started_ || !c->created_ || c->destroying_ || !c->is_active_and_enabled()) continue;
     c->started_ = true;
     c->scene_start();
   }

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -214,6 +215,7 @@ class Run {
   bool order_dirty_ = true;
   int build_depth_ = 0;
   std::vector<Ref<Object>> built_;
+  std::unordered_set<Object*> built_set_;
 
   std::vector<Ref<Object>> destroy_queue_;
   std::vector<Ref<Component>> remove_queue_;

@@ -52,11 +52,11 @@ void SceneManager::activate(const std::string& name) {
   if (it == scenes_.end()) return;
   run_.destroy_all_except_persistent();
   active_ = name;
+  run_.log().trace("scene", name);  // before what the new scene itself shows
   {
     Run::BuildScope scope(run_);
     it->second(run_);
   }
-  run_.log().trace("scene", name);
   auto listeners = on_activated;
   for (auto& listener : listeners) listener(name);
 }

@@ -63,7 +63,7 @@ void PointerRouter::route() {
     Vec2 px = in.pointer_position();
     pointer_world_ = cam->screen_to_world({px.x, px.y, 0}).xy();
     if (Collider* c = hit_test(pointer_world_)) hit = &c->object();
-  } else if (!warned_no_camera_) {
+  } else if (!warned_no_camera_ && !colliders_.empty()) {  // nothing to route is no news
     warned_no_camera_ = true;
     run_.log().warning("pointer: no main camera, pointer events are not routed");
   }

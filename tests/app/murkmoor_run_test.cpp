@@ -1,0 +1,167 @@
+// The murkmoor executable end to end: the demo content played by a script gives
+// its trace; bad options and bad content get their exit codes and messages.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct Result {
+  int code = -1;
+  std::string out, err;
+  std::vector<std::string> lines() const {
+    std::vector<std::string> v;
+    std::istringstream in(out);
+    for (std::string l; std::getline(in, l);) v.push_back(l);
+    return v;
+  }
+};
+
+class MurkmoorRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(MURKMOOR_BINARY_DIR) / "test_tmp" / "app" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+
+  fs::path write(const std::string& rel, const std::string& text) {
+    fs::create_directories((dir_ / rel).parent_path());
+    std::ofstream(dir_ / rel) << text;
+    return dir_ / rel;
+  }
+
+  static std::string read(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  // Runs with the data and config folders inside the test's own folder.
+  Result run(const std::string& args) {
+    std::string cmd = std::string("'") + MURKMOOR_EXECUTABLE + "' --data '" +
+                      (dir_ / "data").string() + "' --config '" + (dir_ / "config").string() +
+                      "' " + args + " >'" + (dir_ / "out.txt").string() + "' 2>'" +
+                      (dir_ / "err.txt").string() + "' </dev/null";
+    int status = std::system(cmd.c_str());
+    Result r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = read(dir_ / "out.txt");
+    r.err = read(dir_ / "err.txt");
+    return r;
+  }
+
+  std::string demo() const { return std::string(MURKMOOR_SOURCE_DIR) + "/content"; }
+
+  fs::path dir_;
+};
+
+TEST_F(MurkmoorRun, DemoScriptGivesTheTraceOfTheWalk) {
+  Result r = run("--script '" + demo() + "/scripts/demo.txt'");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_THAT(
+      r.lines(),
+      ElementsAre("0.033 scene title", "0.033 sound moor_theme on music",
+                  "0.033 text canvas/title: Murkmoor",
+                  "0.033 text canvas/hint: Tap Start to walk onto the moor",
+                  "1.067 text canvas/hint: Into the murk...", "1.067 sound click on start_button",
+                  "1.083 text canvas/title (hidden)", "1.083 text canvas/hint (hidden)",
+                  "1.083 scene moor",
+                  "1.083 text canvas/caption: The moor is quiet. A lantern hangs on a post.",
+                  "2.117 sound lantern on lantern",
+                  "2.117 text canvas/caption: The lantern flickers, and something in the "
+                  "murk looks back."));
+}
+
+TEST_F(MurkmoorRun, ScreenTapsDragsKeysAndTimeLimits) {
+  // Start sits at world (0, -2): with the camera's size 5 on 1920x1080 that is
+  // screen (960, 324). A drag that ends off the button is no click.
+  fs::path script = write("walk.txt",
+                          "at 0.5\n"
+                          "drag screen 960 324 100 100 over 0.2  # slides off: no click\n"
+                          "key escape\n"
+                          "tap 960 324\n"
+                          "wait 0.1\n");
+  Result r = run("--script '" + script.string() + "' --seconds 3 --dt 0.015625");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_THAT(r.lines(), ::testing::Contains("0.031 scene title"));
+  std::vector<std::string> lines = r.lines();
+  // One click only, from the tap after the drag and the key.
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("Into the murk") != l.npos; }),
+            1)
+      << r.out;
+  EXPECT_THAT(lines, ::testing::Contains("0.797 text canvas/hint: Into the murk..."));
+  EXPECT_EQ(lines.back(),
+            "0.812 text canvas/caption: The moor is quiet. A lantern hangs on a post.");
+  EXPECT_THAT(lines, ::testing::Contains("0.812 scene moor"));
+
+  Result two = run("--frames 2");
+  EXPECT_EQ(two.code, 0);
+  EXPECT_EQ(two.lines().front(), "0.033 scene title");
+  EXPECT_EQ(run("--frames 1").out, "");
+}
+
+TEST_F(MurkmoorRun, TracePrintsTheLogToo) {
+  fs::path script = write("early.txt", "tap world 0 0\n");
+  Result quiet = run("--script '" + script.string() + "'");
+  EXPECT_EQ(quiet.code, 0);
+  EXPECT_THAT(quiet.err, HasSubstr("murkmoor: warning: script line 1: no main camera"));
+  Result loud = run("--trace --script '" + script.string() + "'");
+  EXPECT_EQ(loud.code, 0);
+  EXPECT_THAT(loud.out, HasSubstr("0.000 log warning: script line 1: no main camera"));
+}
+
+TEST_F(MurkmoorRun, ExitCodesAndMessages) {
+  write("bad/content.json", R"({"first_scene": "start"})");
+  write("bad/scenes/start.json", R"({"objects": [{"name": "x", "layer": "Sky"}]})");
+  write("script_bad.txt", "wait 1\njump 3\n");
+  write("script_key.txt", "key warp\n");
+  struct Case {
+    std::string args;
+    int code;
+    std::string message;  // on standard error
+  };
+  const std::vector<Case> cases = {
+      {"--help", 0, ""},
+      {"--bogus", 2, "murkmoor: unknown option '--bogus'"},
+      {"--seconds", 2, "option --seconds needs a value"},
+      {"--seconds soon", 2, "--seconds wants a number of seconds"},
+      {"--frames -3", 2, "--frames wants a whole number"},
+      {"--dt 0", 2, "--dt wants a frame time above 0"},
+      {"--seed x1", 2, "--seed wants a whole number"},
+      {"--frames 3 --seconds 1", 2, "give --seconds or --frames, not both"},
+      {"--script '" + (dir_ / "nowhere.txt").string() + "'", 2, "cannot open the file"},
+      {"--script '" + (dir_ / "script_bad.txt").string() + "'", 2,
+       "line 2: unknown command 'jump'"},
+      {"--script '" + (dir_ / "script_key.txt").string() + "'", 2, "line 1: unknown key 'warp'"},
+      {"--content '" + (dir_ / "missing").string() + "'", 3, "not a content folder"},
+      {"--content '" + (dir_ / "bad").string() + "'", 3,
+       "scenes/start.json: object 'x', field 'layer': unknown layer 'Sky'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    Result r = run(c.args);
+    EXPECT_EQ(r.code, c.code) << r.err;
+    if (c.code == 0)
+      EXPECT_THAT(r.out, HasSubstr("usage: murkmoor [options]"));
+    else
+      EXPECT_THAT(r.err, HasSubstr(c.message));
+  }
+}
+
+}  // namespace

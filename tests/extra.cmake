@@ -1,0 +1,11 @@
+# Extra build steps of individual test folders.
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/nrbf/peer.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/nrbf/peer.cmake)
+endif()
+
+# The end-to-end tests of tests/app run the built executable.
+if(TARGET test_app)
+  target_compile_definitions(test_app PRIVATE MURKMOOR_EXECUTABLE="$<TARGET_FILE:murkmoor>")
+  add_dependencies(test_app murkmoor)
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/frontend/peer.cmake)
