@@ -218,6 +218,31 @@ TEST_F(FilledTextTable, EntriesWithoutAnyText) {
   }
 }
 
+TEST_F(FilledTextTable, EveryOtherEntryHasAnEnglishText) {
+  // The entries with no text at all, and the voice key whose only text is Spanish.
+  const std::set<std::string_view> silent = {"none",
+                                             "town_alley_ruffo_reload",
+                                             "cafe_muerte_desc_2",
+                                             "diag_monggrav_h_3",
+                                             "diag_missj_a_5",
+                                             "diag_missj_a_replace_3",
+                                             "martine_mint_4",
+                                             "martine_mint_9",
+                                             "gamblers_sausage_7",
+                                             "bob_b1_4",
+                                             "cid_wakes_up"};
+  std::set<std::string_view> without_english;
+  int with_english = 0;
+  for (std::string_view key : table().Keys()) {
+    if (at(key).get_text(kEnglish).empty())
+      without_english.insert(key);
+    else
+      ++with_english;
+  }
+  EXPECT_EQ(without_english, silent);
+  EXPECT_EQ(with_english, 4904);
+}
+
 TEST_F(FilledTextTable, SpeakerTotals) {
   const std::map<std::string, int> expected = {
       {"", 2443},        {"cid", 669},     {"door", 146},   {"foxy", 139},       {"t", 125},
