@@ -11,3 +11,8 @@ endif()
 if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/frontend/peer.cmake)
   include(${CMAKE_CURRENT_LIST_DIR}/frontend/peer.cmake)
 endif()
+
+# The save-file tests run the reference runtime's peer too.
+if(TARGET test_engine AND TARGET nrbf_peer)
+  add_dependencies(test_engine nrbf_peer)
+endif()

@@ -1,0 +1,54 @@
+#include "engine/sound/mute_buttons.h"
+
+#include "engine/sound/music_manager.h"
+#include "platform/core/object.h"
+
+namespace game {
+
+void btn_mute::describe(platform::ClassBuilder<btn_mute>& c) {
+  c.field("indicator", &btn_mute::indicator);
+}
+
+bool btn_mute::get_mute() {
+  return music_manager::get_music_mute();
+}
+void btn_mute::set_mute() {
+  music_manager::set_mute_music(!get_mute());
+}
+
+void btn_mute::check_state() {
+  if (platform::Object* i = indicator.get()) i->set_active(get_mute());
+}
+
+void btn_mute::pointer_click() {
+  set_mute();
+  check_state();
+}
+
+bool btn_mute_fx::get_mute() {
+  return music_manager::get_fx_mute();
+}
+void btn_mute_fx::set_mute() {
+  music_manager::set_mute_fx(!get_mute());
+}
+
+bool btn_mute_voice::get_mute() {
+  return music_manager::get_voice_mute();
+}
+void btn_mute_voice::set_mute() {
+  music_manager::set_mute_voice(!get_mute());
+}
+
+bool btn_mute_ambience::get_mute() {
+  return music_manager::get_ambience_mute();
+}
+void btn_mute_ambience::set_mute() {
+  music_manager::set_mute_ambience(!get_mute());
+}
+
+MURKMOOR_REGISTER_COMPONENT(btn_mute)
+MURKMOOR_REGISTER_COMPONENT(btn_mute_fx)
+MURKMOOR_REGISTER_COMPONENT(btn_mute_voice)
+MURKMOOR_REGISTER_COMPONENT(btn_mute_ambience)
+
+}  // namespace game

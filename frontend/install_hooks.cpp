@@ -1,0 +1,32 @@
+#include "frontend/install_hooks.h"
+
+#include "engine/hooks/engine_hooks.h"
+#include "engine/interaction/interaction_hooks.h"
+#include "frontend/achievements/AchievementsEventlistener.h"
+#include "frontend/achievements/SocialManager.h"
+#include "frontend/rating/RateUsListner.h"
+#include "platform/core/object.h"
+
+namespace game {
+
+namespace {
+
+// The end-of-game watcher rides on the store's persistent object, so it is there
+// in whichever scene the game ends.
+void obtain_store() {
+  SocialManager* store = SocialManager::Instance();
+  platform::Object& object = store->object();
+  if (!object.get_component<RateUsListner>()) object.add_component<RateUsListner>();
+}
+
+}  // namespace
+
+void install_frontend_hooks() {
+  engine_hooks& hooks = engine_hooks::current();
+  hooks.social_manager_instance = obtain_store;
+  hooks.social_manager_init = [] { SocialManager::Instance()->Init(); };
+  hooks.event_execute = &AchievementsEventlistener::EventExecute;
+  interaction_hooks::current().achievements_weak = &AchievementsEventlistener::Weak;
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// The plain new-game button, and the options panel's way back to the main menu.
+#include "platform/core/component.h"
+
+namespace game {
+
+class btn_play : public platform::Component {
+  MURKMOOR_COMPONENT(btn_play, platform::Component)
+
+ public:
+  static void describe(platform::ClassBuilder<btn_play>& c);
+
+  void pointer_click() override { click(); }
+  void click();
+};
+
+class btn_gotomain : public platform::Component {
+  MURKMOOR_COMPONENT(btn_gotomain, platform::Component)
+
+ public:
+  static void describe(platform::ClassBuilder<btn_gotomain>& c);
+
+  bool save_game = true;
+
+  // Shows only outside the main menu.
+  void on_create() override;
+  void pointer_click() override { click(); }
+  void click();
+};
+
+}  // namespace game
