@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/install_hooks.h"
 #include "input_script.h"
 #include "options.h"
 #include "platform/core/run.h"
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
   config.seed = options.seed;
   config.frame_time = options.dt;
   platform::Run run(config);
+  // The subsystems above the engine plug into its hooks before anything starts.
+  game::install_frontend_hooks();
 
   // The trace always goes to standard output; the log too with --trace, else only
   // its warnings and errors, to standard error.

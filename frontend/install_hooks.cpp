@@ -1,5 +1,6 @@
 #include "frontend/install_hooks.h"
 
+#include "engine/hooks/achievement_hooks.h"
 #include "engine/hooks/engine_hooks.h"
 #include "engine/interaction/interaction_hooks.h"
 #include "frontend/achievements/AchievementsEventlistener.h"
@@ -27,6 +28,7 @@ void install_frontend_hooks() {
   hooks.social_manager_init = [] { SocialManager::Instance()->Init(); };
   hooks.event_execute = &AchievementsEventlistener::EventExecute;
   interaction_hooks::current().achievements_weak = &AchievementsEventlistener::Weak;
+  achievement_hooks::current().start_mechanism = &AchievementsEventlistener::StartMechanism;
 }
 
 }  // namespace game

@@ -5,8 +5,7 @@
 
 namespace game {
 
-void display_main_scene_message::describe(
-    platform::ClassBuilder<display_main_scene_message>& c) {
+void display_main_scene_message::describe(platform::ClassBuilder<display_main_scene_message>& c) {
   c.field("message_name", &display_main_scene_message::message_name)
       .field("target", &display_main_scene_message::target);
 }

@@ -26,8 +26,8 @@ class intro_movie_manager : public platform::Component {
 
   static constexpr int kNarratorLines = 16;
 
-  std::vector<platform::Ref<platform::Object>> vitros;   // pictures 0 to 8
-  std::vector<platform::Ref<platform::Object>> credits;  // credits 0 to 12
+  std::vector<platform::Ref<platform::Object>> vitros;     // pictures 0 to 8
+  std::vector<platform::Ref<platform::Object>> credits;    // credits 0 to 12
   std::vector<platform::Ref<camera_position>> camera_pos;  // framings 0 to 7
   platform::Ref<camera_movement> camara;
   int voice_pointer = 0;  // the narrator line last started; 17 once the narration is over

@@ -1,5 +1,6 @@
 // The murkmoor executable end to end: the demo content played by a script gives
 // its trace; bad options and bad content get their exit codes and messages.
+// Every run here plays the demo folder unless its arguments name another.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -53,10 +54,11 @@ class MurkmoorRun : public ::testing::Test {
 
   // Runs with the data and config folders inside the test's own folder.
   Result run(const std::string& args) {
-    std::string cmd = std::string("'") + MURKMOOR_EXECUTABLE + "' --data '" +
-                      (dir_ / "data").string() + "' --config '" + (dir_ / "config").string() +
-                      "' " + args + " >'" + (dir_ / "out.txt").string() + "' 2>'" +
-                      (dir_ / "err.txt").string() + "' </dev/null";
+    std::string cmd = std::string("'") + MURKMOOR_EXECUTABLE + "' --content '" + demo() +
+                      "' --data '" + (dir_ / "data").string() + "' --config '" +
+                      (dir_ / "config").string() + "' " + args + " >'" +
+                      (dir_ / "out.txt").string() + "' 2>'" + (dir_ / "err.txt").string() +
+                      "' </dev/null";
     int status = std::system(cmd.c_str());
     Result r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -65,13 +67,16 @@ class MurkmoorRun : public ::testing::Test {
     return r;
   }
 
-  std::string demo() const { return std::string(MURKMOOR_SOURCE_DIR) + "/content"; }
+  std::string demo() const { return std::string(MURKMOOR_SOURCE_DIR) + "/content/demo"; }
+  std::string demo_script() const {
+    return std::string(MURKMOOR_SOURCE_DIR) + "/content/scripts/demo.txt";
+  }
 
   fs::path dir_;
 };
 
 TEST_F(MurkmoorRun, DemoScriptGivesTheTraceOfTheWalk) {
-  Result r = run("--script '" + demo() + "/scripts/demo.txt'");
+  Result r = run("--script '" + demo_script() + "'");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_THAT(
       r.lines(),

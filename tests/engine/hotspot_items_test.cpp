@@ -142,6 +142,40 @@ TEST_F(Items, TooFewOfTheRightItemIsRefusedLikeAWrongItem) {
   EXPECT_EQ(player->body->count("set_trigger", "grab"), 1);
 }
 
+// A scene's hotspot that takes either of two items, two at a time.
+class TwoKinds : public game::Interactable_object {
+ public:
+  void use_with_item_selected() override { check_combinations({"red_key", "blue_key"}, 2); }
+};
+
+TEST_F(Items, AHotspotTakingSeveralItemsAcceptsTheFirstHeldOftenEnough) {
+  struct Case {
+    const char* item;
+    int q;
+    const char* action;
+  };
+  const Case cases[] = {{"blue_key", 2, "use_item"},
+                        {"blue_key", 1, "cant_use_item"},
+                        {"green_key", 2, "cant_use_item"}};
+  auto* gate = add_hotspot<TwoKinds>("gate", {2.5f, 1, 0}, {2.5f, 0, 0});
+  gate->remove_combine_item = true;
+  frames(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.item) + " x" + std::to_string(c.q));
+    give(c.item, c.q);
+    inventory->select_item(c.item);
+    gate->current_user = player;
+    gate->use_with_item_selected();
+    EXPECT_EQ(player->buffered_action, c.action);
+    EXPECT_EQ(gate->Last_string_item_combine(), c.item);
+    const bool taken = std::string(c.action) == "use_item";
+    EXPECT_EQ(held(c.item), taken ? 0 : c.q);
+    settle();
+    root::remove_item(c.item, c.q);
+    inventory->deselect_item();
+  }
+}
+
 TEST_F(Items, AnItemOnADoorIsATapOnTheFloor) {
   auto* door = add_hotspot("door", {-3, 1, 0}, {-3, 0, 0});
   door->is_door = true;

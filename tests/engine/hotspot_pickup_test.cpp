@@ -1,5 +1,6 @@
 // Picking things up as a player does: tap, choose the use verb, walk, animate,
 // and the item arrives in the inventory.
+#include "engine/state/calculation.h"
 #include "hotspot_kit.h"
 #include "platform/audio/audio_system.h"
 #include "platform/render/render_system.h"
@@ -29,6 +30,9 @@ TEST_F(Pickup, UseVerbWalksAnimatesAndPutsTheItemInTheInventory) {
   Vec3 at = player->object().position();
   EXPECT_FLOAT_EQ(at.x, 2);
   EXPECT_FLOAT_EQ(at.y, 0);
+  EXPECT_FLOAT_EQ(player->direction_angle,
+                  game::calculation::calc_angle_between_2_points(at, {2.5f, 1, 0}))
+      << "it faced the hotspot before acting";
   EXPECT_EQ(player->body->count("set_trigger", "grab"), 1);
   EXPECT_EQ(player->body->count("set_trigger", "end_grab"), 1);
   EXPECT_EQ(sounds(), std::vector<std::string>{"grab_item"});

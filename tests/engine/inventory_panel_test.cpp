@@ -10,8 +10,8 @@
 #include "platform/input/input.h"
 #include "platform/physics/polygon_collider.h"
 #include "platform/render/sprite_renderer.h"
-#include "support/pointer_driver.h"
 #include "platform/ui/ui_text.h"
+#include "support/pointer_driver.h"
 
 namespace hotspotkit {
 namespace {
@@ -30,6 +30,13 @@ class Panel : public HotspotTest {
   bool next_shown() { return inventory->Nextbtn()->shown(); }
   bool prev_shown() { return inventory->Prevbtn()->shown(); }
 };
+
+TEST_F(Panel, StartsBeforeTheClickCatcherSoFreeInputFindsItAndSwitchesItOn) {
+  EXPECT_EQ(g().inventory.get(), inventory);
+  EXPECT_LT(inventory->class_info().execution_order, catcher->class_info().execution_order);
+  EXPECT_TRUE(inventory->object().active_self()) << "input is free: the panel is on";
+  EXPECT_FALSE(inventory->show_state) << "and closed";
+}
 
 TEST_F(Panel, PagesHoldRowsTimesColumnsAndThePageButtonsShowWhereTheyLead) {
   open_inventory();
@@ -109,6 +116,30 @@ TEST_F(Panel, TappingAnItemSelectsItWithItsSoundAndTappingItAgainPutsItBack) {
 
   inventory->select_item("ghost");
   EXPECT_EQ(inventory->item_selected, "none") << "an item not held cannot be selected";
+}
+
+TEST_F(Panel, LabelsNameTheItemAndTheTouchButtonPutsTheItemBack) {
+  key("label_rope");
+  give("label_rope");
+  g().mobile = false;
+  open_inventory();
+  game::floating_text* label = lines->txt_mouse.get();
+  game::item_inventory_bh* slot = slot_of("label_rope");
+  testkit::hover_world(run(), slot->object().position().xy() + Vec2{-0.5f, -0.3f});
+  EXPECT_EQ(label->Text(), root::get_localized_text("label_rope"));
+  testkit::hover_world(run(), slot->btn_exam->position().xy());
+  EXPECT_EQ(label->Text(),
+            root::get_localized_text("exam") + " " + root::get_localized_text("label_rope"));
+  testkit::hover_world(run(), {-7.5f, -4.6f});
+  EXPECT_EQ(label->Text(), "");
+
+  g().mobile = true;
+  tap_slot("label_rope");
+  platform::Object& button = inventory->btn_deselect_item->object();
+  ASSERT_TRUE(button.active_self());
+  tap(button.position().xy());
+  EXPECT_EQ(inventory->item_selected, "none");
+  EXPECT_FALSE(button.active_self());
 }
 
 TEST_F(Panel, TheSelectionSurvivesBlockedInputUnlessTheItemIsGone) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "achievements_test_kit.h"
+#include "engine/hooks/achievement_hooks.h"
 #include "engine/interaction/btn_show_hotspots.h"
 #include "engine/state/root.h"
 #include "frontend/achievements/AchievementsEventlistener.h"
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(States, EndGameHook,
                                            EndOfGame{3, 3}));
 
 TEST_F(Hooks, TheRepairedMachineUnlocksOnce) {
-  L::StartMechanism();
+  game::achievement_hooks::call_start_mechanism();
   L::StartMechanism();
   EXPECT_THAT(reported_names(), ElementsAre("StartMechanism"));
   EXPECT_THAT(unlock_requests(), ElementsAre("StartMechanism"));

@@ -228,11 +228,11 @@ TEST_P(UsedSlot, LoadsTheSavedSceneWithItsCatMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Slots, UsedSlot,
-    ::testing::Values(UsedSlotCase{"cat", {"act1", "cat_mode_event"}, "town_square", true,
-                                   "town_square"},
-                      UsedSlotCase{"normal", {"act1"}, "town_square", false, "town_square"},
-                      // No saved scene: the slot's own scene.
-                      UsedSlotCase{"no_scene", {}, "", false, "Intro_movie"}),
+    ::testing::Values(
+        UsedSlotCase{"cat", {"act1", "cat_mode_event"}, "town_square", true, "town_square"},
+        UsedSlotCase{"normal", {"act1"}, "town_square", false, "town_square"},
+        // No saved scene: the slot's own scene.
+        UsedSlotCase{"no_scene", {}, "", false, "Intro_movie"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SlotMenu, DeleteEmptiesTheSlotInMemoryOnly) {
@@ -315,6 +315,18 @@ TEST_F(SlotMenu, BackButtonHidesInTheMainMenuAndSavesOrNotOnTheWayThere) {
   EXPECT_TRUE(run().files().exists("/quillMere_murkmoorKeep_.gd"));
   settle();
   EXPECT_EQ(scene(), "main_menu");
+}
+
+TEST_F(SlotMenu, PlainNewGameButtonLeavesTheSlotsAlone) {
+  save_used_slot(1, 30, "town_square");
+  game::saveload_bh::start_game(1);
+  add<game::btn_play>("play")->click();
+  ASSERT_TRUE(game::saveload_bh::state().actualgame.has_value());
+  EXPECT_TRUE(game::saveload_bh::state().actualgame->new_game);
+  EXPECT_EQ(game::saveload_bh::state().current_save, 1);
+  EXPECT_FALSE(current().new_game);
+  settle();
+  EXPECT_EQ(scene(), "Intro_movie");
 }
 
 TEST_F(SlotMenu, NoticeShowsOncePerDevice) {

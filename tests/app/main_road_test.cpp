@@ -1,0 +1,171 @@
+// The main road of the shipped game, end to end: the documented script plays a
+// new game from the splash to the scene after the first title card, which
+// saves the slot; a second run loads that slot from the main menu.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::Contains;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+
+const std::string kSource = MURKMOOR_SOURCE_DIR;
+const std::string kPeer = std::string(MURKMOOR_BINARY_DIR) + "/nrbf_peer/Assembly-CSharp.exe";
+
+std::string read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Trace {
+  int code = -1;
+  std::string err;
+  std::vector<std::string> lines;
+
+  // What follows the time on each line of a kind ("scene", "sound", ...).
+  std::vector<std::string> of(const std::string& kind) const {
+    std::vector<std::string> out;
+    for (const std::string& l : lines) {
+      auto space = l.find(' ');
+      if (l.compare(space + 1, kind.size() + 1, kind + " ") == 0)
+        out.push_back(l.substr(space + kind.size() + 2));
+    }
+    return out;
+  }
+};
+
+class MainRoad : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // One folder per process: the test runner may run these cases in parallel.
+    dir_ = fs::path(MURKMOOR_BINARY_DIR) / "test_tmp" / "app" /
+           ("main_road_" + std::to_string(getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    // Both runs share one device: the second finds what the first saved.
+    new_game_ = play(kSource + "/content/scripts/main_road.txt");
+    std::ofstream(dir_ / "load.txt") << "at 5\n"
+                                        "tap world -5 1.5  # slot 0, now holding the game\n"
+                                        "wait until idle\n";
+    loaded_ = play((dir_ / "load.txt").string());
+  }
+
+  static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+  static Trace play(const std::string& script) {
+    std::string cmd = std::string("'") + MURKMOOR_EXECUTABLE + "' --data '" +
+                      (dir_ / "data").string() + "' --config '" + (dir_ / "config").string() +
+                      "' --script '" + script + "' >'" + (dir_ / "out.txt").string() + "' 2>'" +
+                      (dir_ / "err.txt").string() + "' </dev/null";
+    int status = std::system(cmd.c_str());
+    Trace t;
+    t.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    t.err = read(dir_ / "err.txt");
+    std::istringstream in(read(dir_ / "out.txt"));
+    for (std::string l; std::getline(in, l);) t.lines.push_back(l);
+    return t;
+  }
+
+  static fs::path dir_;
+  static Trace new_game_, loaded_;
+};
+
+fs::path MainRoad::dir_;
+Trace MainRoad::new_game_;
+Trace MainRoad::loaded_;
+
+TEST_F(MainRoad, NewGameGoesFromTheSplashToTheSceneAfterTheFirstCard) {
+  ASSERT_EQ(new_game_.code, 0) << new_game_.err;
+  EXPECT_EQ(new_game_.err, "") << "no warnings or errors on the road";
+  EXPECT_THAT(new_game_.of("scene"), ElementsAreArray({"launch", "splash_copyright", "main_menu",
+                                                       "difficulty", "Intro_movie", "cid_bedroom",
+                                                       "part1_title", "cid_castle_front_blocked"}));
+  EXPECT_THAT(new_game_.of("text"), Contains("slot0/action: NEW GAME"));
+}
+
+TEST_F(MainRoad, TheNarratorAndTheOpeningSpeakInOrder) {
+  std::vector<std::string> narrator, opening;
+  for (const std::string& s : new_game_.of("sound")) {
+    std::string clip = s.substr(0, s.find(' '));
+    if (clip.rfind("intro_movie_narrator_", 0) == 0)
+      narrator.push_back(clip);
+    else if (clip.rfind("intro_movie_", 0) == 0)
+      opening.push_back(clip);
+  }
+  std::vector<std::string> expected_narrator, expected_opening;
+  for (int i = 1; i <= 16; ++i)
+    expected_narrator.push_back("intro_movie_narrator_" + std::to_string(i));
+  for (int i = 1; i <= 29; ++i) expected_opening.push_back("intro_movie_" + std::to_string(i));
+  EXPECT_EQ(narrator, expected_narrator);
+  EXPECT_EQ(opening, expected_opening);
+  // The subtitle shows each narrator line and is cleared after the last.
+  EXPECT_THAT(new_game_.of("text"), Contains("canvas/subtitles (cleared)"));
+}
+
+TEST_F(MainRoad, TheFirstCardShowsThePreludeAndPlaysTheTitleMusic) {
+  std::vector<std::string> texts = new_game_.of("text");
+  EXPECT_THAT(texts, Contains("canvas/title: Prelude"));
+  EXPECT_THAT(texts, Contains("canvas/subtitle: Chores"));
+  EXPECT_THAT(new_game_.of("sound"), Contains("music_title on sound_manager"));
+}
+
+TEST_F(MainRoad, OnlyTheSceneAfterTheCardSavesAndTheReferenceRuntimeReadsTheFile) {
+  std::vector<std::string> files = new_game_.of("file");
+  ASSERT_EQ(files.size(), 2u) << ::testing::PrintToString(files);
+  EXPECT_THAT(files[0], HasSubstr("wrote /quillMere_murkmoorKeep_.gd"));
+  EXPECT_THAT(files[1], HasSubstr("wrote /snapshot_0"));
+  // Written after the last scene change, in the scene after the card.
+  std::string last_scene;
+  for (const std::string& l : new_game_.lines) {
+    if (l.find(" scene ") != std::string::npos) last_scene = l;
+    if (l.find(" file wrote /quillMere") != std::string::npos) break;
+  }
+  EXPECT_THAT(last_scene, HasSubstr("scene cid_castle_front_blocked"));
+
+  std::string png = read(dir_ / "data" / "snapshot_0");
+  ASSERT_GE(png.size(), 8u);
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+
+  ASSERT_TRUE(fs::exists(kPeer)) << "the reference peer is missing (build nrbf_peer)";
+  std::string command = "mono '" + kPeer + "' read '" +
+                        (dir_ / "data" / "quillMere_murkmoorKeep_.gd").string() + "' 2>&1";
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) output.append(buf, n);
+    EXPECT_EQ(pclose(pipe), 0) << output;
+  }
+  EXPECT_THAT(output, HasSubstr("_size = i32 6"));
+  EXPECT_THAT(output, HasSubstr("pantalla_actual = str \"cid_castle_front_blocked\""));
+  EXPECT_THAT(output, HasSubstr("str \"cid_intro\""));
+  EXPECT_THAT(output, HasSubstr("new_game = bool false"));
+}
+
+TEST_F(MainRoad, ASecondRunLoadsTheSlotAndResumesInTheSavedScene) {
+  ASSERT_EQ(loaded_.code, 0) << loaded_.err;
+  EXPECT_EQ(loaded_.err, "");
+  EXPECT_THAT(loaded_.of("scene"), ElementsAreArray({"launch", "splash_copyright", "main_menu",
+                                                     "cid_castle_front_blocked"}));
+  std::vector<std::string> texts = loaded_.of("text");
+  EXPECT_THAT(texts, Contains("slot0/action: LOAD GAME"));
+  EXPECT_THAT(texts, Contains(::testing::StartsWith("slot0/date: Time played 0:0")));
+  EXPECT_THAT(texts, Contains("slot1/action: NEW GAME"));
+  // Nothing changed since the save: the automatic save writes nothing.
+  EXPECT_TRUE(loaded_.of("file").empty()) << ::testing::PrintToString(loaded_.of("file"));
+}
+
+}  // namespace
