@@ -16,3 +16,8 @@ endif()
 if(TARGET test_engine AND TARGET nrbf_peer)
   add_dependencies(test_engine nrbf_peer)
 endif()
+
+# The main road's end-to-end test has the peer read the save file.
+if(TARGET test_app AND TARGET nrbf_peer)
+  add_dependencies(test_app nrbf_peer)
+endif()

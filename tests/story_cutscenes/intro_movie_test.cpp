@@ -30,7 +30,7 @@ class IntroMovie : public testkit::GameTest {
     sound->set_persistent(true);
     sound->add_component<platform::AudioSource>();
     sound->add_component<game::music_manager>();
-    run().audio().register_clip("music_intro", 60);
+    run().audio().register_clip("music_intro", 200);
     run().audio().register_clip("music_menu", 60);
     start_game();
     run().scenes().load("Intro_movie");
@@ -212,8 +212,9 @@ TEST_F(IntroMovie, EndsAtOneHundredSixtyTwoSecondsInTheBedroom) {
   start();
   at(161.9f);
   EXPECT_EQ(scene(), "Intro_movie");
+  EXPECT_TRUE(game::music_manager::state().audio_sc->is_playing());
   at(162.05f);
-  EXPECT_TRUE(movie->end_called);
+  EXPECT_FALSE(game::music_manager::state().audio_sc->is_playing());
   EXPECT_FLOAT_EQ(game::screen_fade_bh::state().slow_end, 0.2f);
   EXPECT_FLOAT_EQ(game::screen_fade_bh::state().slow_start, 0.02f);
   until([&] { return scene() == "cid_bedroom"; });

@@ -23,9 +23,14 @@
 namespace {
 
 struct Step {
-  int step;
-  float time;
+  int step = 0;
+  float time = 0;
   std::vector<std::string> lines;  // "key speaker anim" handed over by the step
+  // As the step leaves them (the last step's scene change takes them away later).
+  platform::Vec3 cid_at;
+  float cid_angle = 0;
+  bool framed_on_cid = false;
+  float zoom = 0;
 };
 
 class Opening : public testkit::GameTest {
@@ -40,7 +45,13 @@ class Opening : public testkit::GameTest {
     game::cutscene_director::set_opening_scene([this](game::cutscene_director& d, int step) {
       d.list_talk.clear();
       game::opening_scene(d, step);
-      Step s{step, run().time(), {}};
+      Step s;
+      s.step = step;
+      s.time = run().time();
+      s.cid_at = player->object().position();
+      s.cid_angle = player->direction_angle;
+      s.framed_on_cid = camera->camera_target.get() == &player->camera_properties->object();
+      s.zoom = camera_view->orthographic_size();
       for (const game::Talk_item& t : d.list_talk) {
         std::string who = t.actor.get() == static_cast<game::Italkable*>(&d) ? "director"
                           : t.actor.get() == player                          ? "player"
@@ -163,8 +174,10 @@ TEST_F(Opening, PlaysEveryStepWithItsLinesAndEndsOnTheFirstCard) {
   EXPECT_EQ(find(9)->lines, player_lines(27, 29));
 
   // Cid walked to the first way point and faced like it at the end.
-  EXPECT_NEAR(player->object().position().x, 2.0f, 0.3f);
-  EXPECT_FLOAT_EQ(player->direction_angle, 90.0f);
+  EXPECT_NEAR(find(3)->cid_at.x, 2.0f, 0.3f);
+  EXPECT_FLOAT_EQ(find(9)->cid_angle, 90.0f);
+  EXPECT_FLOAT_EQ(find(8)->cid_angle, 0.0f);
+  EXPECT_FLOAT_EQ(find(4)->cid_angle, 180.0f);
   // The scene change cleaned the sequence away.
   EXPECT_EQ(g().current_cutscene_director.get(), nullptr);
 }
@@ -191,8 +204,9 @@ TEST_F(Opening, TheLastStepFramesCidAndFadesToTheCard) {
   build();
   frames(1);
   until([&] { return find(10) != nullptr; }, 20000);
-  EXPECT_EQ(camera->camera_target.get(), &player->camera_properties->object());
-  EXPECT_FLOAT_EQ(camera_view->orthographic_size(), 4.2f);
+  EXPECT_FALSE(find(9)->framed_on_cid);
+  EXPECT_TRUE(find(10)->framed_on_cid);
+  EXPECT_FLOAT_EQ(find(10)->zoom, 4.2f);
 }
 
 TEST_F(Opening, AGameThatSawItEntersTheBedroomFree) {

@@ -1,0 +1,26 @@
+#pragma once
+// The publisher of the hover shaders' "_max_alpha", and a component kept only
+// because scenes carry it.
+#include "platform/core/component.h"
+
+namespace game {
+
+class romeros_hover_shader_controler : public platform::Component {
+  MURKMOOR_COMPONENT(romeros_hover_shader_controler, platform::Component)
+
+ public:
+  static void describe(platform::ClassBuilder<romeros_hover_shader_controler>& c);
+
+  // The object's animation may change it between frames.
+  float _alpha_limit = 1;
+
+  void set_values();
+  void scene_start() override;
+  void frame_update() override { set_values(); }
+};
+
+class Effect_randomize_animation : public platform::Component {
+  MURKMOOR_COMPONENT(Effect_randomize_animation, platform::Component)
+};
+
+}  // namespace game
