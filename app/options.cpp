@@ -38,7 +38,7 @@ std::string usage() {
   return "usage: murkmoor [options]\n"
          "Runs the game headless and prints what a player would see and hear.\n"
          "\n"
-         "  --content DIR    scenes and resources (default: the shipped demo content)\n"
+         "  --content DIR    scenes and resources (default: the shipped game content)\n"
          "  --data DIR       application data folder: saves, screenshots\n"
          "                   (default: $XDG_DATA_HOME/murkmoor or ~/.local/share/murkmoor)\n"
          "  --config DIR     preferences folder\n"
