@@ -1,5 +1,7 @@
 #include "engine/text/LocalizedString.h"
 
+#include "platform/core/utf8.h"
+
 #include <cstdint>
 
 namespace game {
@@ -43,67 +45,15 @@ char32_t upper_case_of(char32_t c) {
   return c;
 }
 
-// Decodes the code point at the start of `s`; 0 bytes when it is not well-formed.
-std::size_t decode_first(std::string_view s, char32_t& out) {
-  const auto b = [&](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
-  if (s.empty()) return 0;
-  const std::uint8_t lead = b(0);
-  std::size_t len = 0;
-  char32_t cp = 0;
-  if (lead < 0x80) {
-    out = lead;
-    return 1;
-  } else if ((lead & 0xE0) == 0xC0) {
-    len = 2;
-    cp = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    len = 3;
-    cp = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    len = 4;
-    cp = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (s.size() < len) return 0;
-  for (std::size_t i = 1; i < len; ++i) {
-    if ((b(i) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b(i) & 0x3F);
-  }
-  static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  out = cp;
-  return len;
-}
-
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 std::string upper_case_first(std::string_view text) {
-  char32_t first = 0;
-  const std::size_t len = decode_first(text, first);
-  if (len == 0) return std::string(text);
+  const auto first = platform::utf8::decode(text, 0);
+  if (!first) return std::string(text);
   std::string out;
   out.reserve(text.size() + 1);
-  append_utf8(out, upper_case_of(first));
-  out.append(text.substr(len));
+  platform::utf8::append(out, upper_case_of(first->code_point));
+  out.append(text.substr(first->length));
   return out;
 }
 

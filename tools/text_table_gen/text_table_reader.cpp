@@ -1,5 +1,7 @@
 #include "text_table_reader.h"
 
+#include "platform/core/utf8.h"
+
 #include <cstdint>
 #include <unordered_map>
 
@@ -31,43 +33,6 @@ bool is_word(std::string_view s) {
     if (!is_word_char(c)) return false;
   }
   return true;
-}
-
-// Number of code points, or -1 when `s` is not well-formed UTF-8.
-long utf8_length(std::string_view s) {
-  long count = 0;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto lead = static_cast<std::uint8_t>(s[i]);
-    std::size_t len = 0;
-    std::uint32_t cp = 0;
-    if (lead < 0x80) {
-      len = 1;
-      cp = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      len = 2;
-      cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-      len = 3;
-      cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-      len = 4;
-      cp = lead & 0x07;
-    } else {
-      return -1;
-    }
-    if (i + len > s.size()) return -1;
-    for (std::size_t k = 1; k < len; ++k) {
-      const auto b = static_cast<std::uint8_t>(s[i + k]);
-      if ((b & 0xC0) != 0x80) return -1;
-      cp = (cp << 6) | (b & 0x3F);
-    }
-    static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
-    i += len;
-    ++count;
-  }
-  return count;
 }
 
 std::vector<std::string_view> split(std::string_view s, char sep) {
@@ -121,14 +86,14 @@ class LineChecker {
         out += c;
       }
     }
-    const long length = utf8_length(out);
-    if (length < 0) {
+    const auto length = platform::utf8::length(out);
+    if (!length) {
       fail("the " + name + " text is not valid UTF-8");
       return false;
     }
     const std::size_t limit = is_book_page(key) ? kBookPageLimit : kTextLimit;
-    if (static_cast<std::size_t>(length) > limit) {
-      fail("the " + name + " text of '" + std::string(key) + "' is " + std::to_string(length) +
+    if (*length > limit) {
+      fail("the " + name + " text of '" + std::string(key) + "' is " + std::to_string(*length) +
            " characters long; the limit is " + std::to_string(limit));
       return false;
     }
