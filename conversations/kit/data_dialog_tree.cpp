@@ -37,16 +37,16 @@ std::vector<Talk_item> data_dialog_tree::checklist_lines(const checklist& list, 
 }
 
 void data_dialog_tree::create_tree() {
-  if (spec.rules_at_build) apply_rules(*this, spec.rules);
+  if (data.rules_at_build) apply_rules(*this, data.rules);
   std::vector<Dialog_row> rows;
-  for (const gated_row& g : spec.rows)
+  for (const gated_row& g : data.rows)
     if (all_hold(g.build_if)) rows.push_back(g.row);
   build_rows(rows);
   apply_swaps(swap_moment::build);
 }
 
 void data_dialog_tree::apply_swaps(swap_moment moment) {
-  for (const starter_swap& swap : spec.swaps) {
+  for (const starter_swap& swap : data.swaps) {
     if (swap.moment != moment || !all_hold(swap.when)) continue;
     item_ref item = build_row(swap.row);
     if (swap.row.role == row_role::secondary_start)
@@ -57,10 +57,10 @@ void data_dialog_tree::apply_swaps(swap_moment moment) {
 }
 
 void data_dialog_tree::start_conversation() {
-  if (!spec.talking_flag.name.empty() && dialog_actor && dialog_actor->body) {
+  if (!data.talking_flag.name.empty() && dialog_actor && dialog_actor->body) {
     platform::Animator& body = *dialog_actor->body;
-    if (!flag_set_) flag_before_ = body.get_bool(spec.talking_flag.name);
-    body.set_bool(spec.talking_flag.name, spec.talking_flag.value);
+    if (!flag_set_) flag_before_ = body.get_bool(data.talking_flag.name);
+    body.set_bool(data.talking_flag.name, data.talking_flag.value);
     flag_set_ = true;
   }
   apply_swaps(swap_moment::start);
@@ -68,9 +68,10 @@ void data_dialog_tree::start_conversation() {
 }
 
 void data_dialog_tree::give_pending() {
-  const hand_over* h = pending_;
-  pending_ = nullptr;
-  if (!h) return;
+  if (!pending_) return;
+  const hand_over given = std::move(*pending_);
+  pending_.reset();
+  const hand_over* h = &given;
   if (h->item != "none") root::add_item(h->item, h->quantity, true);
   for (const std::string& gone : h->remove_items) root::remove_item(gone, 1);
   if (h->player_animation != "none")
@@ -80,27 +81,28 @@ void data_dialog_tree::give_pending() {
 
 void data_dialog_tree::check_branches_events() {
   give_pending();
-  if (spec.reset) Dialog_tree::check_branches_events();
-  apply_rules(*this, spec.rules);
+  if (data.reset) Dialog_tree::check_branches_events();
+  apply_rules(*this, data.rules);
+  apply_swaps(swap_moment::check);
 }
 
 void data_dialog_tree::end_conversation() {
   if (flag_set_ && dialog_actor && dialog_actor->body)
-    dialog_actor->body->set_bool(spec.talking_flag.name, flag_before_);
+    dialog_actor->body->set_bool(data.talking_flag.name, flag_before_);
   flag_set_ = false;
   Dialog_tree::end_conversation();
 }
 
 void data_dialog_tree::start_dialog(Dialog_item& _diag) {
-  for (const checklist& list : spec.checklists) {
+  for (const checklist& list : data.checklists) {
     if (list.title != _diag.title) continue;
     std::vector<Talk_item> lines = checklist_lines(list, *this);
     if (floating_text_manager* manager = root::state().text_manager.get())
       manager->set_conversation(lines, true);
     return;
   }
-  for (const hand_over& h : spec.hand_overs)
-    if (h.title == _diag.title && all_hold(h.when)) pending_ = &h;
+  for (const hand_over& h : data.hand_overs)
+    if (h.title == _diag.title && all_hold(h.when)) pending_ = h;
   Dialog_tree::start_dialog(_diag);
 }
 

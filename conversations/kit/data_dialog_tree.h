@@ -1,11 +1,12 @@
 #pragma once
 // A conversation tree whose choices, openings, branch rules, reminder lists,
-// hand-overs and talking flag are all data (a tree_spec). Trees with a hook of
+// hand-overs and talking flag are all data (a tree_data). Trees with a hook of
 // their own derive from it and override what they need, calling these first.
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "conversations/kit/tree_spec.h"
+#include "conversations/kit/tree_data.h"
 #include "engine/dialogue/Dialog_tree.h"
 
 namespace game {
@@ -14,7 +15,7 @@ class data_dialog_tree : public Dialog_tree {
   MURKMOOR_COMPONENT(data_dialog_tree, Dialog_tree)
 
  public:
-  tree_spec spec;
+  tree_data data;
 
   void create_tree() override;
   void start_conversation() override;
@@ -29,7 +30,7 @@ class data_dialog_tree : public Dialog_tree {
  private:
   void apply_swaps(swap_moment moment);
   void give_pending();
-  const hand_over* pending_ = nullptr;
+  std::optional<hand_over> pending_;  // a copy: a hook may change the data meanwhile
   bool flag_set_ = false;
   bool flag_before_ = false;
 };

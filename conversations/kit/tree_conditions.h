@@ -17,11 +17,15 @@ struct tree_condition {
   bool holds() const;
 };
 
-inline tree_condition on_event(std::string e) { return {condition_kind::event, std::move(e)}; }
+inline tree_condition on_event(std::string e) {
+  return {condition_kind::event, std::move(e)};
+}
 inline tree_condition without_event(std::string e) {
   return {condition_kind::no_event, std::move(e)};
 }
-inline tree_condition holding(std::string i) { return {condition_kind::holds, std::move(i)}; }
+inline tree_condition holding(std::string i) {
+  return {condition_kind::holds, std::move(i)};
+}
 inline tree_condition not_holding(std::string i) {
   return {condition_kind::not_holds, std::move(i)};
 }

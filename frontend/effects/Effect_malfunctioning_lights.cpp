@@ -24,8 +24,8 @@ void Effect_malfunctioning_lights::scene_start() {
 void Effect_malfunctioning_lights::set_timer() {
   blinks_fired = 0;
   time_step_actual = 0;
-  time_step_goal = effect_time_frecuency +
-                   run().random().range(-effect_time_variation, effect_time_variation);
+  time_step_goal =
+      effect_time_frecuency + run().random().range(-effect_time_variation, effect_time_variation);
 }
 
 bool Effect_malfunctioning_lights::resting() const {

@@ -6,8 +6,7 @@
 
 namespace game {
 
-void Effect_alpha_on_mouse_over::describe(
-    platform::ClassBuilder<Effect_alpha_on_mouse_over>& c) {
+void Effect_alpha_on_mouse_over::describe(platform::ClassBuilder<Effect_alpha_on_mouse_over>& c) {
   c.field("sp_render", &Effect_alpha_on_mouse_over::sp_render);
 }
 

@@ -5,7 +5,9 @@
 
 namespace game::effect_math {
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 
 float ping_pong(float t) {
   float r = std::clamp(t - 2.0f * std::floor(t / 2.0f), 0.0f, 2.0f);
@@ -18,7 +20,9 @@ float smooth_step(float a, float b, float t) {
   return b * s + a * (1.0f - s);
 }
 
-float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+float lerp(float a, float b, float t) {
+  return a + (b - a) * clamp01(t);
+}
 
 float move_towards(float current, float goal, float max_delta) {
   if (std::fabs(goal - current) <= max_delta) return goal;

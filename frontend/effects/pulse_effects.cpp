@@ -70,9 +70,9 @@ void Effect_grow_and_shrink::start_effect() {
 
 void Effect_grow_and_shrink::frame_update() {
   float shown = object().local_scale().y;
-  scale_actual.y = advance(scale_actual.y, {cushion_step, time_passed_step, effect_speed},
-                           cushioned_movement, cushion_multipiler, min_cushion_step,
-                           time_change_direction, run().delta_time());
+  scale_actual.y =
+      advance(scale_actual.y, {cushion_step, time_passed_step, effect_speed}, cushioned_movement,
+              cushion_multipiler, min_cushion_step, time_change_direction, run().delta_time());
   scale_actual.y = bounded(scale_actual.y, shown, scale_max, scale_min);
   scale_actual.x = scale_actual.y;
   object().set_local_scale(scale_actual);
@@ -96,9 +96,9 @@ void Effect_up_down_movement::scene_start() {
 
 void Effect_up_down_movement::frame_update() {
   float shown = object().local_position().y;
-  pos_actual.y = advance(pos_actual.y, {cushion_step, time_passed_step, effect_speed},
-                         cushioned_movement, cushion_multipiler, min_cushion_step,
-                         time_change_direction, run().delta_time());
+  pos_actual.y =
+      advance(pos_actual.y, {cushion_step, time_passed_step, effect_speed}, cushioned_movement,
+              cushion_multipiler, min_cushion_step, time_change_direction, run().delta_time());
   pos_actual.y = bounded(pos_actual.y, shown, y_max, y_min);
   object().set_local_position(pos_actual);
 }

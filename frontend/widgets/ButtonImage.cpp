@@ -10,13 +10,17 @@ void ButtonImage::describe(platform::ClassBuilder<ButtonImage>& c) {
       .field("on_click", &ButtonImage::on_click);
 }
 
-void ButtonImage::on_create() { image = get_component<platform::UiImage>(); }
+void ButtonImage::on_create() {
+  image = get_component<platform::UiImage>();
+}
 
 void ButtonImage::show(const platform::SpriteRef& sprite) {
   if (platform::UiImage* shown = image.get()) shown->set_sprite(sprite);
 }
 
-void ButtonImage::pointer_click() { on_click.run(run()); }
+void ButtonImage::pointer_click() {
+  on_click.run(run());
+}
 
 MURKMOOR_REGISTER_COMPONENT(ButtonImage)
 

@@ -54,8 +54,7 @@ void UI_set_image_width_to_match_text::frame_update() {
   last_text = target->text();
 }
 
-void set_text_outline_and_shadow::describe(
-    platform::ClassBuilder<set_text_outline_and_shadow>& c) {
+void set_text_outline_and_shadow::describe(platform::ClassBuilder<set_text_outline_and_shadow>& c) {
   c.op("set_effects", &set_text_outline_and_shadow::set_effects);
 }
 

@@ -5,8 +5,7 @@
 
 namespace game {
 
-void Interactable_multyple_items::describe(
-    platform::ClassBuilder<Interactable_multyple_items>& c) {
+void Interactable_multyple_items::describe(platform::ClassBuilder<Interactable_multyple_items>& c) {
   c.field("grab_items", &Interactable_multyple_items::grab_items)
       .op("add_all_items", &Interactable_multyple_items::add_all_items);
 }

@@ -28,7 +28,6 @@ class scripted_grab : public platform::Component {
 };
 
 // The same on the player character; false when there is none.
-bool player_grab_then(std::function<void()> then = {},
-                      float delay = scripted_grab::default_delay);
+bool player_grab_then(std::function<void()> then = {}, float delay = scripted_grab::default_delay);
 
 }  // namespace game

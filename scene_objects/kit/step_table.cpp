@@ -59,8 +59,8 @@ std::string step_table::wait_fault(const script_step& row) {
 void step_table::check(const script_step& row, const std::string& where) const {
   if (!check_waits) return;
   if (std::string fault = wait_fault(row); !fault.empty())
-    platform::Run::current().log().error("script on " + where + ", step " +
-                                         std::to_string(row.n) + ": " + fault);
+    platform::Run::current().log().error("script on " + where + ", step " + std::to_string(row.n) +
+                                         ": " + fault);
 }
 
 void step_table::run_director(cutscene_director& director, int step) const {

@@ -24,7 +24,7 @@ enum class step_wait {
 
 struct script_step {
   int n = 0;
-  std::function<void()> act;
+  std::function<void()> act{};
   step_wait wait = step_wait::external;
   float seconds = 0;
   int next = -1;  // -1: n + 1
@@ -32,6 +32,7 @@ struct script_step {
 
 class step_table {
  public:
+  using script_fn = std::function<void()>;
   step_table() = default;
   explicit step_table(std::vector<script_step> rows) : rows_(std::move(rows)) {}
 

@@ -37,8 +37,8 @@ void scene_file::walk(const platform::Json& objects, const std::string& parent) 
     const platform::Json& o = objects[i];
     if (!o.is_object()) continue;  // the loader refuses it with its own message
     const platform::Json* name = platform::json_member(o, "name");
-    std::string own = name && name->is_string() ? name->get<std::string>()
-                                                : "[" + std::to_string(i) + "]";
+    std::string own =
+        name && name->is_string() ? name->get<std::string>() : "[" + std::to_string(i) + "]";
     std::string path = parent.empty() ? own : parent + "/" + own;
     objects_.emplace_back(path, &o);
     if (const platform::Json* comps = platform::json_member(o, "components");
@@ -53,8 +53,7 @@ void scene_file::walk(const platform::Json& objects, const std::string& parent) 
         components_.push_back(std::move(at));
       }
     }
-    if (const platform::Json* kids = platform::json_member(o, "children");
-        kids && kids->is_array())
+    if (const platform::Json* kids = platform::json_member(o, "children"); kids && kids->is_array())
       walk(*kids, path);
   }
 }

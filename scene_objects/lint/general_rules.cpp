@@ -30,13 +30,15 @@ bool is_set_ref(const Json& v) {
   return v.is_string() && !v.get<std::string>().empty() && v.get<std::string>() != "none";
 }
 
-std::string text_of(const Json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+std::string text_of(const Json& v) {
+  return v.is_string() ? v.get<std::string>() : v.dump();
+}
 
 }  // namespace
 
 rule list_not_empty(target where, std::string field, std::string reason) {
-  return {"list_not_empty", [where, field, reason](const scene_file& file, const context&,
-                                                   sink& out) {
+  return {"list_not_empty",
+          [where, field, reason](const scene_file& file, const context&, sink& out) {
             for (const component_at* c : targets(file, where, out)) {
               const Json* v = c->field(field);
               if (!v || (v->is_array() && v->empty()))
@@ -55,14 +57,15 @@ rule lines_waited_on(target where, std::string field) {
 }
 
 rule first_entry_present(target where, std::string field) {
-  return {"first_entry_present", [where, field](const scene_file& file, const context&,
-                                                sink& out) {
+  return {"first_entry_present", [where, field](const scene_file& file, const context&, sink& out) {
             for (const component_at* c : targets(file, where, out)) {
               const Json* v = c->field(field);
               if (!v || !v->is_array() || v->empty())
-                out.push_back(at(*c, field, "its first entry is replaced or compared, but it has none"));
+                out.push_back(
+                    at(*c, field, "its first entry is replaced or compared, but it has none"));
               else if (!(*v)[0].is_string() || (*v)[0].get<std::string>().empty())
-                out.push_back(at(*c, field, "its first entry is replaced or compared, but it is no text"));
+                out.push_back(
+                    at(*c, field, "its first entry is replaced or compared, but it is no text"));
             }
           }};
 }
@@ -90,8 +93,8 @@ rule never_shipped(std::string class_name, std::string reason) {
 }
 
 rule text_field_is(target where, std::string field, std::string expected, std::string if_absent) {
-  return {"text_field_is", [where, field, expected, if_absent](const scene_file& file,
-                                                               const context&, sink& out) {
+  return {"text_field_is",
+          [where, field, expected, if_absent](const scene_file& file, const context&, sink& out) {
             for (const component_at* c : targets(file, where, out)) {
               const Json* v = c->field(field);
               const std::string value = v ? text_of(*v) : if_absent;
@@ -102,18 +105,18 @@ rule text_field_is(target where, std::string field, std::string expected, std::s
 }
 
 rule flag_field_is(target where, std::string field, bool expected, bool if_absent) {
-  return {"flag_field_is", [where, field, expected, if_absent](const scene_file& file,
-                                                               const context&, sink& out) {
-            for (const component_at* c : targets(file, where, out)) {
-              const Json* v = c->field(field);
-              const bool value = v && v->is_boolean() ? v->get<bool>() : if_absent;
-              if (v && !v->is_boolean())
-                out.push_back(at(*c, field, "must be a flag, is " + text_of(*v)));
-              else if (value != expected)
-                out.push_back(at(*c, field, std::string("must be ") +
-                                                (expected ? "true" : "false")));
-            }
-          }};
+  return {
+      "flag_field_is",
+      [where, field, expected, if_absent](const scene_file& file, const context&, sink& out) {
+        for (const component_at* c : targets(file, where, out)) {
+          const Json* v = c->field(field);
+          const bool value = v && v->is_boolean() ? v->get<bool>() : if_absent;
+          if (v && !v->is_boolean())
+            out.push_back(at(*c, field, "must be a flag, is " + text_of(*v)));
+          else if (value != expected)
+            out.push_back(at(*c, field, std::string("must be ") + (expected ? "true" : "false")));
+        }
+      }};
 }
 
 rule animation_events(target where, std::string animator_field,
@@ -157,9 +160,9 @@ rule animation_events(target where, std::string animator_field,
                   for (const auto& state : layer.states)
                     for (const auto& event : state.events) called = called || event.operation == op;
                 if (!called)
-                  out.push_back(at(*c, field_name, "a script waits for the clip event '" + op +
-                                                       "', which no clip of '" + resource +
-                                                       "' calls"));
+                  out.push_back(at(*c, field_name,
+                                   "a script waits for the clip event '" + op +
+                                       "', which no clip of '" + resource + "' calls"));
               }
             }
           }};

@@ -6,9 +6,7 @@ namespace game {
 
 void wal_anim_script::describe(platform::ClassBuilder<wal_anim_script>& c) {
   using W = wal_anim_script;
-  c.field("walstand", &W::walstand)
-      .field("walsleep", &W::walsleep)
-      .op("set_awake", &W::set_awake);
+  c.field("walstand", &W::walstand).field("walsleep", &W::walsleep).op("set_awake", &W::set_awake);
 }
 
 void wal_anim_script::set_awake() {

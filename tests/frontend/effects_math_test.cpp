@@ -18,7 +18,9 @@ struct MathCase {
 
 class EffectMath : public ::testing::TestWithParam<MathCase> {};
 
-TEST_P(EffectMath, GivesTheWorkedValue) { EXPECT_FLOAT_EQ(GetParam().f(), GetParam().expected); }
+TEST_P(EffectMath, GivesTheWorkedValue) {
+  EXPECT_FLOAT_EQ(GetParam().f(), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EffectMath,

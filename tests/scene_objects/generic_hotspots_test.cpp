@@ -95,11 +95,17 @@ TEST_F(GenericHotspots, ExchangeAlwaysTakesOneRustyChain) {
     std::vector<std::pair<std::string, int>> before, after;
   };
   const std::vector<Case> cases = {
-      {"the chain itself", "rusty_chain", {{"rusty_chain", 1}},
+      {"the chain itself",
+       "rusty_chain",
+       {{"rusty_chain", 1}},
        {{"rusty_chain", 0}, {"oiled_chain", 1}}},
-      {"another item, chains held", "oil_can", {{"oil_can", 1}, {"rusty_chain", 2}},
+      {"another item, chains held",
+       "oil_can",
+       {{"oil_can", 1}, {"rusty_chain", 2}},
        {{"oil_can", 1}, {"rusty_chain", 1}, {"oiled_chain", 1}}},
-      {"another item, no chain", "oil_can", {{"oil_can", 1}},
+      {"another item, no chain",
+       "oil_can",
+       {{"oil_can", 1}},
        {{"oil_can", 1}, {"rusty_chain", 0}, {"oiled_chain", 1}}},
   };
   for (const Case& c : cases) {
@@ -190,9 +196,8 @@ TEST_F(GenericHotspots, PileStartsTakenAndAnEmptyListGivesNothing) {
   auto* taken = hotspot<game::Interactable_multyple_items>("basket", [](auto& p) {
     p.grab_items = {"bread", "cheese"};
   });
-  auto* empty = hotspot<game::Interactable_multyple_items>("crate", [](auto& p) {
-    p.can_be_use = true;
-  });
+  auto* empty =
+      hotspot<game::Interactable_multyple_items>("crate", [](auto& p) { p.can_be_use = true; });
   frames(1);
   EXPECT_FALSE(taken->object().active_self());
   EXPECT_EQ(taken->quantity, 0);
@@ -263,7 +268,8 @@ TEST_F(GenericHotspots, SwitchTakesItsItemAndGivesOnlyARealOne) {
     EXPECT_EQ(held("bulb"), 0);
     EXPECT_EQ(root::get_item_count(), c.items_after);
     EXPECT_EQ(held("none"), 0);
-    EXPECT_EQ(icons(), c.items_after ? std::vector<std::string>{"burnt_bulb"} : std::vector<std::string>{});
+    EXPECT_EQ(icons(),
+              c.items_after ? std::vector<std::string>{"burnt_bulb"} : std::vector<std::string>{});
     EXPECT_EQ(player->body->count("set_trigger", "end_grab"), 1);
   }
 }
@@ -275,9 +281,8 @@ TEST_F(GenericHotspots, UseSoundPlaysWhereTheHotspotStands) {
     p.audio_effect = creak;
     p.end_use_dialog = {"gate_done"};
   });
-  auto* without = hotspot<game::Interactable_sound_when_used>("bell", [&](auto& p) {
-    p.can_be_use = true;
-  });
+  auto* without =
+      hotspot<game::Interactable_sound_when_used>("bell", [&](auto& p) { p.can_be_use = true; });
   frames(1);
   verb(with, "grab");
   until([&] { return !sounds().empty(); });

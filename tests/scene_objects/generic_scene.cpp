@@ -20,7 +20,8 @@ using T = platform::ConditionTest;
 std::shared_ptr<const platform::AnimatorController> body_controller() {
   auto c = std::make_shared<platform::AnimatorController>();
   c->name = "scene_test_body";
-  for (const char* t : {"talk", "stand", "grab", "end_grab"}) c->parameters.push_back({t, K::trigger});
+  for (const char* t : {"talk", "stand", "grab", "end_grab"})
+    c->parameters.push_back({t, K::trigger});
   c->parameters.push_back({"walking", K::boolean});
   c->parameters.push_back({"talk_indx", K::integer});
   platform::AnimatorLayer base;
@@ -31,7 +32,8 @@ std::shared_ptr<const platform::AnimatorController> body_controller() {
   base.states.push_back(
       {"end_grab", kEndGrabClip, false, 1, {{kEndGrabClip, "end_use_animation", {}}}, {}});
   base.transitions.push_back({"", "grab", {{"grab", T::trigger_set, 0}}, std::nullopt, true});
-  base.transitions.push_back({"", "end_grab", {{"end_grab", T::trigger_set, 0}}, std::nullopt, true});
+  base.transitions.push_back(
+      {"", "end_grab", {{"end_grab", T::trigger_set, 0}}, std::nullopt, true});
   base.transitions.push_back({"grab", "idle", {}, 1.0f, false});
   base.transitions.push_back({"end_grab", "idle", {}, 1.0f, false});
   c->layers.push_back(base);

@@ -20,6 +20,7 @@ struct gated_row {
 enum class swap_moment {
   build,  // as the tree is built
   start,  // each time the conversation starts
+  check,  // at every branch check (after each line list)
 };
 
 // When the conditions hold, `row` becomes the opening of its role.
@@ -61,7 +62,7 @@ struct body_flag {
   bool value = true;
 };
 
-struct tree_spec {
+struct tree_data {
   std::vector<gated_row> rows;
   std::vector<starter_swap> swaps{};
   bool reset = true;  // the open branches start again from "none" at every check

@@ -1,0 +1,104 @@
+// The in-game interface root: built from the shipped template, registered and
+// hidden at its start, shown and re-anchored by input unblocking, and its
+// options-button switch.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "effects_pointer_kit.h"
+#include "engine/camera/check_position_to_size.h"
+#include "engine/characters/Control_Player_Input.h"
+#include "engine/characters/game_ui_hooks.h"
+#include "engine/state/root.h"
+#include "frontend/interface/set_ui_container.h"
+#include "platform/scene_data/scene_data.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using platform::Object;
+
+class GameUiRoot : public testkit::GameTest {
+ protected:
+  void SetUp() override {
+    start_game();
+    frontend_kit::add_main_camera(run());
+    std::vector<std::string> errors;
+    auto data = platform::SceneData::read_file(
+        std::string(MURKMOOR_SOURCE_DIR) + "/content/resources/templates/game_ui.json",
+        "templates/game_ui.json", platform::SceneData::Kind::template_tree, errors);
+    ASSERT_TRUE(data) << (errors.empty() ? "" : errors.front());
+    data->register_template(run(), "templates/game_ui");
+  }
+  Object* place_ui() { return run().scenes().instantiate("templates/game_ui"); }
+  Object* button(Object* ui) { return ui->find_child("options_button"); }
+};
+
+TEST_F(GameUiRoot, RegistersAndHidesItselfAtItsStart) {
+  Object* ui = place_ui();
+  frames(1);
+  ASSERT_TRUE(g().game_ui);
+  EXPECT_EQ(&g().game_ui->object(), ui);
+  EXPECT_FALSE(ui->active_self());
+  ASSERT_EQ(g().game_ui->reset_obj.size(), 1u);
+  EXPECT_EQ(&g().game_ui->reset_obj[0]->object(), button(ui));
+}
+
+TEST_F(GameUiRoot, InputHooksHideItAndShowItReanchored) {
+  Object* ui = place_ui();
+  frames(1);
+  Object* options = button(ui);
+  platform::Vec3 anchored = options->position();
+  game::game_ui_hooks::call_show();
+  EXPECT_TRUE(ui->active_self());
+  options->set_position({-50, -50, 0.5f});
+  game::game_ui_hooks::call_hide();
+  EXPECT_FALSE(ui->active_self());
+  game::game_ui_hooks::call_show();
+  EXPECT_TRUE(ui->active_self());
+  EXPECT_EQ(options->position(), anchored) << "the edge elements move back to their edges";
+}
+
+TEST_F(GameUiRoot, StartsBeforeTheInputControllerThatShowsIt) {
+  // The controller comes first in the scene; only the start order lets the
+  // root register before the controller shows it.
+  add_player();
+  run().create_object("catcher")->add_component<game::Control_Player_Input>();
+  Object* ui = place_ui();
+  frames(1);
+  EXPECT_TRUE(ui->active_self()) << "input is free, so the controller showed it";
+}
+
+TEST_F(GameUiRoot, OptionsButtonSwitchesWithTheRootLeftAlone) {
+  Object* ui = place_ui();
+  frames(1);
+  game::game_ui_hooks::call_show();
+  g().game_ui->hide_options_menu();
+  EXPECT_FALSE(button(ui)->active_self());
+  EXPECT_TRUE(ui->active_self());
+  g().game_ui->show_options_menu();
+  EXPECT_TRUE(button(ui)->active_self());
+}
+
+TEST_F(GameUiRoot, HooksOfADestroyedRootDoNothing) {
+  Object* ui = place_ui();
+  frames(1);
+  ui->destroy();
+  frames(1);
+  game::game_ui_hooks::call_show();
+  game::game_ui_hooks::call_hide();
+  EXPECT_FALSE(g().game_ui);
+}
+
+TEST_F(GameUiRoot, WithoutElementsTheSwitchesDoNothing) {
+  auto* bare = run().create_object("bare_ui")->add_component<game::set_ui_container>();
+  bare->reset_obj = {nullptr};
+  frames(1);
+  bare->hide_options_menu();
+  bare->show_options_menu();
+  bare->check_position();
+  EXPECT_EQ(g().game_ui.get(), bare);
+}
+
+}  // namespace
