@@ -72,14 +72,14 @@ void Animator::reset_to_defaults() {
     ls.weight = layer.default_weight;
     for (const auto& state : layer.states) {
       auto& list = ls.behaviours.emplace_back();
-      for (const auto& spec : state.behaviours) {
+      for (const auto& decl : state.behaviours) {
         std::string err;
-        auto b = spec.make ? spec.make() : create_behaviour(spec.class_name, nullptr, err);
+        auto b = decl.make ? decl.make() : create_behaviour(decl.class_name, nullptr, err);
         if (b)
           list.push_back(std::move(b));
         else
           warn("state '" + state.name +
-               "': " + (err.empty() ? "behaviour '" + spec.class_name + "' not made" : err));
+               "': " + (err.empty() ? "behaviour '" + decl.class_name + "' not made" : err));
       }
     }
     layers_.push_back(std::move(ls));

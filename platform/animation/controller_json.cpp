@@ -126,16 +126,16 @@ AnimationEvent read_event(const Json& v, const std::string& where) {
 
 StateBehaviourSpec read_behaviour(const Json& v, const std::string& where) {
   only_members(v, where, {"class", "fields"});
-  StateBehaviourSpec spec;
-  spec.class_name = text_of(v, "class", where, true);
+  StateBehaviourSpec decl;
+  decl.class_name = text_of(v, "class", where, true);
   auto fields = std::make_shared<const Json>(member(v, "fields") ? *member(v, "fields") : Json());
   std::string error;
-  if (!create_behaviour(spec.class_name, fields.get(), error)) refuse(where, error);
-  spec.make = [name = spec.class_name, fields] {
+  if (!create_behaviour(decl.class_name, fields.get(), error)) refuse(where, error);
+  decl.make = [name = decl.class_name, fields] {
     std::string ignored;  // the same fields were accepted at load
     return create_behaviour(name, fields.get(), ignored);
   };
-  return spec;
+  return decl;
 }
 
 AnimatorState read_state(const Json& v, const std::string& where) {
