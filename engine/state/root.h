@@ -17,7 +17,7 @@
 #include "platform/core/resource_path.h"
 
 namespace platform {
-class AnimatorController;
+struct AnimatorController;
 }
 
 namespace game {
