@@ -6,6 +6,8 @@ if(TARGET test_frontend)
   if(MURKMOOR_MCS AND MURKMOOR_MONO)
     set(frontend_peer_dir ${PROJECT_BINARY_DIR}/frontend_peer)
     file(GLOB frontend_peer_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/peer/*.cs)
+    # The record classes are the codec peer's, so both peers read the same shapes.
+    list(APPEND frontend_peer_sources ${CMAKE_CURRENT_LIST_DIR}/../nrbf/peer/Records.cs)
     # The assembly is named as the game's code library, so its classes carry that library name.
     add_custom_command(
       OUTPUT ${frontend_peer_dir}/Assembly-CSharp.exe

@@ -9,21 +9,7 @@ using System.IO;
 using System.Runtime.Serialization.Formatters.Binary;
 using System.Text;
 
-[Serializable]
-public class AchievementGame {
-  public string name { get; set; }
-  public string id { get; set; }
-  public int steps { get; set; }
-  public int currentStep { get; set; }
-  public int stepsSend { get; set; }
-
-  public AchievementGame(string nameAchievement, string idAchievement, int stepsAchievement) {
-    name = nameAchievement;
-    id = idAchievement;
-    steps = stepsAchievement;
-  }
-}
-
+// AchievementGame is the codec peer's own record (tests/nrbf/peer/Records.cs), compiled in.
 public static class AchievementsPeer {
   static List<AchievementGame> Written() {
     var list = new List<AchievementGame>();
