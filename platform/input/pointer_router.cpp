@@ -56,13 +56,19 @@ Collider* PointerRouter::hit_test(Vec2 world) {
   return best;
 }
 
+Collider* PointerRouter::hit_test_screen(Vec2 pixels) {
+  Camera* cam = Camera::main(run_);
+  if (!cam) return nullptr;
+  return hit_test(cam->screen_to_world({pixels.x, pixels.y, 0}).xy());
+}
+
 void PointerRouter::route() {
   Input& in = run_.input();
   Object* hit = nullptr;
   if (Camera* cam = Camera::main(run_)) {
     Vec2 px = in.pointer_position();
     pointer_world_ = cam->screen_to_world({px.x, px.y, 0}).xy();
-    if (Collider* c = hit_test(pointer_world_)) hit = &c->object();
+    if (Collider* c = hit_test_screen(px)) hit = &c->object();
   } else if (!warned_no_camera_ && !colliders_.empty()) {  // nothing to route is no news
     warned_no_camera_ = true;
     run_.log().warning("pointer: no main camera, pointer events are not routed");

@@ -34,6 +34,9 @@ class PointerRouter {
 
   // The nearest collider at a world point by the rules above, or null.
   Collider* hit_test(Vec2 world);
+  // What a press at a screen point (pixels from the bottom-left corner) reaches,
+  // or null: the collider that route() would pick for a pointer there.
+  Collider* hit_test_screen(Vec2 pixels);
 
   Object* hovered() const { return hovered_.get(); }
   Object* press_target() const { return pressed_.get(); }
