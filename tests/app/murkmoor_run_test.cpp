@@ -83,12 +83,12 @@ TEST_F(MurkmoorRun, DemoScriptGivesTheTraceOfTheWalk) {
       ElementsAre("0.033 scene title", "0.033 sound moor_theme on music",
                   "0.033 text canvas/title: Murkmoor",
                   "0.033 text canvas/hint: Tap Start to walk onto the moor",
-                  "1.067 text canvas/hint: Into the murk...", "1.067 sound click on start_button",
-                  "1.083 text canvas/title (hidden)", "1.083 text canvas/hint (hidden)",
-                  "1.083 scene moor",
-                  "1.083 text canvas/caption: The moor is quiet. A lantern hangs on a post.",
-                  "2.117 sound lantern on lantern",
-                  "2.117 text canvas/caption: The lantern flickers, and something in the "
+                  "1.050 text canvas/hint: Into the murk...", "1.050 sound click on start_button",
+                  "1.067 text canvas/title (hidden)", "1.067 text canvas/hint (hidden)",
+                  "1.067 scene moor",
+                  "1.067 text canvas/caption: The moor is quiet. A lantern hangs on a post.",
+                  "2.083 sound lantern on lantern",
+                  "2.083 text canvas/caption: The lantern flickers, and something in the "
                   "murk looks back."));
 }
 
@@ -147,7 +147,7 @@ TEST_F(MurkmoorRun, ExitCodesAndMessages) {
       {"--seconds", 2, "option --seconds needs a value"},
       {"--seconds soon", 2, "--seconds wants a number of seconds"},
       {"--frames -3", 2, "--frames wants a whole number"},
-      {"--dt 0", 2, "--dt wants a frame time above 0"},
+      {"--dt 0", 2, "--dt wants a frame time from 0.0001 to 1 second"},
       {"--seed x1", 2, "--seed wants a whole number"},
       {"--frames 3 --seconds 1", 2, "give --seconds or --frames, not both"},
       {"--script '" + (dir_ / "nowhere.txt").string() + "'", 2, "cannot open the file"},
