@@ -234,8 +234,10 @@ StepResult PlayCommands::verb(const std::string& verb, const std::string& name) 
   game::verb_menu* menu = player ? player->verb_menu_instance.get() : nullptr;
   if (!menu)
     return StepResult::fail("no player with a verb menu in the scene " + scene_description(run_));
+  platform::Ref<game::verb_menu> menu_ref = menu;
   if (StepResult r = tap_object(*target, label); !r.done()) return r;
-  if (!menu->object().active_in_hierarchy())
+  menu = menu_ref.get();
+  if (!menu || !menu->object().active_in_hierarchy())
     return StepResult::fail(
         "tapping " + label + " opened no verb menu" +
         (game::root::Input_blocked() ? " (" + blocked_reason(run_) + ")" : std::string()));
@@ -268,7 +270,10 @@ StepResult PlayCommands::tap_verb_button(game::verb_menu& menu, const std::strin
   if (w == Wait::timed_out)
     return StepResult::fail("the verb menu's " + std::string(button_name) +
                             " button did not slide out");
+  box = verb == "grab" ? menu.use.get() : verb == "look" ? menu.lookAt.get() : menu.talkTo.get();
   platform::Camera* camera = platform::Camera::main(run_);
+  if (!box)
+    return StepResult::fail(std::string("the verb menu lost its ") + button_name + " button");
   if (!camera) return StepResult::fail("no main camera to tap the verb menu through");
   const platform::Vec2 centre = box->bounds().center();
   const Vec2 point = camera->world_to_screen({centre.x, centre.y, 0}).xy();
@@ -401,6 +406,7 @@ StepResult PlayCommands::use_item(const std::string& item, const std::string& na
                               "' did not select it (selected: " + panel->Item_selected() + ")");
   }
   if (!target_ref) return StepResult::fail("'" + name + "' went away");
+  if (!ref) return StepResult::fail("the inventory panel went away");
   const std::string label = "'" + name + "'";
   if (StepResult r = close_panel_over(*panel, *target, label); !r.done()) return r;
   if (!target_ref || !target->active_in_hierarchy())

@@ -15,6 +15,10 @@ namespace app {
 
 StoryRecord::StoryRecord(platform::Run& run, bool trace) : run_(run), trace_(trace) {}
 
+StoryRecord::~StoryRecord() {
+  if (platform::Run::current_or_null() == &run_) game::story_hooks::current() = {};
+}
+
 void StoryRecord::trace(std::string text) {
   if (trace_) run_.log().trace("state", std::move(text));
 }

@@ -42,6 +42,10 @@ class StoryRecord {
   };
 
   StoryRecord(platform::Run& run, bool trace);
+  // Takes the hooks off again: the run may outlive the record.
+  ~StoryRecord();
+  StoryRecord(const StoryRecord&) = delete;
+  StoryRecord& operator=(const StoryRecord&) = delete;
   // Puts the hooks on the run; call before its first frame.
   void install();
   // Notes changes of the director, the tree and input; after every frame.
