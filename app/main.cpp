@@ -1,21 +1,18 @@
 // murkmoor: runs the game headless from a content folder, plays an input script
 // and prints the trace of what a player would see and hear.
-#include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/state/saveload_bh.h"
 #include "frontend/install_hooks.h"
 #include "input_script.h"
 #include "options.h"
 #include "platform/core/run.h"
 #include "platform/input/input.h"
 #include "platform/scene_data/content_folder.h"
-#include "platform/services/files.h"
+#include "save_file_copy.h"
 #include "script_player.h"
 #include "startup_checks.h"
 #include "story_record.h"
@@ -96,23 +93,10 @@ int main(int argc, char** argv) {
   record.install();
 
   if (!options.save_file.empty()) {
-    // The copy goes in before the trace is shown: the game wrote nothing yet.
-    const std::string name = game::saveload_bh::state().filename;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(save_bytes.data());
-    std::optional<platform::Bytes> there;
-    if (run.files().exists(name)) there = run.files().read(name);
-    const bool same =
-        there && std::equal(there->begin(), there->end(), bytes, bytes + save_bytes.size());
-    if (run.files().exists(name) && !same) {
-      std::fprintf(stderr,
-                   "murkmoor: save file %s: the data folder %s already holds another save file, "
-                   "which it would replace (give --data a folder of its own)\n",
-                   options.save_file.string().c_str(), run.files().data_folder().c_str());
-      return app::exit_bad_option;
-    }
-    if (!same && !run.files().write(name, {bytes, save_bytes.size()})) {
-      std::fprintf(stderr, "murkmoor: save file %s: cannot copy it into the data folder %s\n",
-                   options.save_file.string().c_str(), run.files().data_folder().c_str());
+    // In before the trace is shown: the game has written nothing.
+    if (std::string err = app::copy_save_file(run, save_bytes); !err.empty()) {
+      std::fprintf(stderr, "murkmoor: save file %s: %s\n", options.save_file.string().c_str(),
+                   err.c_str());
       return app::exit_bad_option;
     }
   }
