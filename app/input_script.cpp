@@ -29,6 +29,75 @@ bool numbers(const std::vector<std::string>& words, std::size_t at, std::size_t 
   return true;
 }
 
+// The words from `at` on, as one name.
+std::string joined(const std::vector<std::string>& words, std::size_t at) {
+  std::string out;
+  for (std::size_t i = at; i < words.size(); ++i) {
+    if (!out.empty()) out += ' ';
+    out += words[i];
+  }
+  return out;
+}
+
+bool whole_number(const std::string& word, int& out) {
+  double v = 0;
+  if (!number(word, v) || v != std::floor(v) || v < 0 || v > 1e6) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+std::string parse_expect(const std::vector<std::string>& w, ScriptStep& s) {
+  using K = Expectation::Kind;
+  s.kind = ScriptStep::Kind::expect;
+  Expectation& e = s.expect;
+  const std::string what = w.size() > 1 ? w[1] : std::string();
+  const bool no = what == "no";
+  const std::string subject = no ? (w.size() > 2 ? w[2] : std::string()) : what;
+  const std::size_t at = no ? 3 : 2;
+  if (subject == "scene" && !no && w.size() > at) {
+    e.kind = K::scene;
+    e.name = joined(w, at);
+    return {};
+  }
+  if (subject == "event" && w.size() == at + 1) {
+    e.kind = no ? K::no_event : K::event;
+    e.name = w[at];
+    return {};
+  }
+  if (subject == "item" && no && w.size() == at + 1) {
+    e.kind = K::no_item;
+    e.name = w[at];
+    return {};
+  }
+  if (subject == "item" && !no && (w.size() == at + 1 || w.size() == at + 2)) {
+    e.kind = K::item;
+    e.name = w[at];
+    if (w.size() == at + 1) return {};
+    int n = 0;
+    if (!whole_number(w[at + 1], n) || n < 1) return "expected 'expect item NAME [COUNT]'";
+    e.count = n;
+    return {};
+  }
+  if (subject == "line" && !no && w.size() > at) {
+    e.kind = K::line;
+    e.name = joined(w, at);
+    return {};
+  }
+  if (subject == "input" && !no && w.size() == 3 && w[2] == "free") {
+    e.kind = K::input_free;
+    return {};
+  }
+  if (subject == "save" && !no && w.size() == 3) {
+    e.kind = K::save;
+    int slot = 0;
+    if (!whole_number(w[2], slot)) return "expected 'expect save SLOT'";
+    e.count = slot;
+    return {};
+  }
+  return "expected 'expect scene NAME', 'expect [no] event NAME', 'expect item NAME [COUNT]', "
+         "'expect no item NAME', 'expect line KEY', 'expect input free' or 'expect save SLOT'";
+}
+
 std::string parse_line(const std::vector<std::string>& w, ScriptStep& s) {
   const std::string& cmd = w[0];
   if (cmd == "wait") {
@@ -48,6 +117,15 @@ std::string parse_line(const std::vector<std::string>& w, ScriptStep& s) {
     if (w.size() == 2 && number(w[1], s.seconds) && s.seconds >= 0) return {};
     return "expected 'at SECONDS'";
   }
+  // A tap whose first word is no number and no "screen" or "world" names its target.
+  if (cmd == "tap" && w.size() >= 2 && w[1] != "screen" && w[1] != "world") {
+    double ignored = 0;
+    if (!number(w[1], ignored)) {
+      s.kind = ScriptStep::Kind::tap_object;
+      s.name = joined(w, 1);
+      return {};
+    }
+  }
   if (cmd == "tap" || cmd == "drag") {
     std::size_t at = 1;
     if (w.size() > 1 && (w[1] == "screen" || w[1] == "world")) {
@@ -61,7 +139,7 @@ std::string parse_line(const std::vector<std::string>& w, ScriptStep& s) {
         s.from = s.to = {static_cast<float>(p[0]), static_cast<float>(p[1])};
         return {};
       }
-      return "expected 'tap [screen|world] X Y'";
+      return "expected 'tap [screen|world] X Y' or 'tap NAME'";
     }
     s.kind = ScriptStep::Kind::drag;
     s.seconds = 0.25;
@@ -76,6 +154,40 @@ std::string parse_line(const std::vector<std::string>& w, ScriptStep& s) {
     s.to = {static_cast<float>(p[2]), static_cast<float>(p[3])};
     return {};
   }
+  if (cmd == "look" || cmd == "talk" || cmd == "use") {
+    if (cmd == "use" && w.size() >= 4 && w[2] == "on") {
+      s.kind = ScriptStep::Kind::use_item;
+      s.item = w[1];
+      s.name = joined(w, 3);
+      return {};
+    }
+    if (w.size() < 2)
+      return "expected '" + cmd + " NAME'" + (cmd == "use" ? " or 'use ITEM on NAME'" : "");
+    s.kind = ScriptStep::Kind::verb;
+    s.verb = cmd == "use" ? "grab" : cmd;
+    s.name = joined(w, 1);
+    return {};
+  }
+  if (cmd == "combine") {
+    if (w.size() != 4 || w[2] != "with") return "expected 'combine ITEM with ITEM'";
+    if (w[1] == w[3]) return "an item is not combined with itself";
+    s.kind = ScriptStep::Kind::combine;
+    s.item = w[1];
+    s.other_item = w[3];
+    return {};
+  }
+  if (cmd == "choose") {
+    if (w.size() < 2) return "expected 'choose KEY'";
+    s.kind = ScriptStep::Kind::choose;
+    s.key = joined(w, 1);
+    return {};
+  }
+  if (cmd == "skip") {
+    if (w.size() != 1) return "expected 'skip' alone";
+    s.kind = ScriptStep::Kind::skip;
+    return {};
+  }
+  if (cmd == "expect") return parse_expect(w, s);
   if (cmd == "key") {
     s.kind = ScriptStep::Kind::key;
     if (w.size() != 2) return "expected 'key NAME'";
@@ -83,7 +195,8 @@ std::string parse_line(const std::vector<std::string>& w, ScriptStep& s) {
     s.key = w[1];
     return {};
   }
-  return "unknown command '" + cmd + "' (wait, at, tap, drag, key)";
+  return "unknown command '" + cmd +
+         "' (wait, at, tap, drag, key, look, use, talk, combine, choose, skip, expect)";
 }
 
 }  // namespace
@@ -102,6 +215,7 @@ std::string parse_script(std::string_view text, std::vector<ScriptStep>& out) {
     if (words.empty()) continue;
     ScriptStep step;
     step.line = number_of_line;
+    step.text = joined(words, 0);
     std::string err = parse_line(words, step);
     if (!err.empty()) return "line " + std::to_string(number_of_line) + ": " + err;
     out.push_back(std::move(step));

@@ -1,8 +1,9 @@
 // murkmoor: runs the game headless from a content folder, plays an input script
 // and prints the trace of what a player would see and hear.
-#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/install_hooks.h"
@@ -11,8 +12,10 @@
 #include "platform/core/run.h"
 #include "platform/input/input.h"
 #include "platform/scene_data/content_folder.h"
-#include "platform/scene_data/json_text.h"
+#include "save_file_copy.h"
 #include "script_player.h"
+#include "startup_checks.h"
+#include "story_record.h"
 
 namespace {
 
@@ -43,13 +46,35 @@ int main(int argc, char** argv) {
     return app::exit_ok;
   }
 
+  // Folders the run cannot keep its files in lose every save: refused before
+  // anything is made.
+  for (const auto& [option, folder] :
+       {std::pair{"--data", &options.data}, std::pair{"--config", &options.config}}) {
+    if (folder->empty()) continue;
+    if (std::string err = app::folder_problem(*folder); !err.empty()) {
+      std::fprintf(stderr, "murkmoor: %s %s: %s\n", option, folder->string().c_str(), err.c_str());
+      return app::exit_bad_option;
+    }
+  }
+
   std::vector<app::ScriptStep> script;
   if (!options.script.empty()) {
     std::string text;
-    std::string err = platform::read_text_file(options.script, text);
+    std::string err = app::read_limited_file(options.script, app::max_script_bytes, text);
     if (err.empty()) err = app::parse_script(text, script);
     if (!err.empty()) {
       std::fprintf(stderr, "murkmoor: script %s: %s\n", options.script.string().c_str(),
+                   err.c_str());
+      return app::exit_bad_option;
+    }
+  }
+
+  std::string save_bytes;
+  if (!options.save_file.empty()) {
+    std::string err =
+        app::read_limited_file(options.save_file, app::max_save_file_bytes, save_bytes);
+    if (!err.empty()) {
+      std::fprintf(stderr, "murkmoor: save file %s: %s\n", options.save_file.string().c_str(),
                    err.c_str());
       return app::exit_bad_option;
     }
@@ -64,6 +89,17 @@ int main(int argc, char** argv) {
   platform::Run run(config);
   // The subsystems above the engine plug into its hooks before anything starts.
   game::install_frontend_hooks();
+  app::StoryRecord record(run, options.trace_state);
+  record.install();
+
+  if (!options.save_file.empty()) {
+    // In before the trace is shown: the game has written nothing.
+    if (std::string err = app::copy_save_file(run, save_bytes); !err.empty()) {
+      std::fprintf(stderr, "murkmoor: save file %s: %s\n", options.save_file.string().c_str(),
+                   err.c_str());
+      return app::exit_bad_option;
+    }
+  }
 
   // The trace always goes to standard output; the log too with --trace, else only
   // its warnings and errors, to standard error.
@@ -96,13 +132,20 @@ int main(int argc, char** argv) {
   std::optional<long long> limit;
   if (options.frames) limit = *options.frames;
   if (options.seconds)
-    limit = static_cast<long long>(std::ceil(*options.seconds / options.dt - 1e-6));
+    limit = static_cast<long long>(app::frame_count(*options.seconds, options.dt));
 
   run.scenes().load(content.first_scene);
-  app::ScriptPlayer player(run, limit);
+  app::ScriptPlayer player(run, limit, record);
+  int status = app::exit_ok;
   if (!script.empty()) {
-    player.play(script);
-    player.run_to_limit();
+    if (player.play(script) == app::ScriptPlayer::End::failed) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "murkmoor: script %s: %s\n", options.script.string().c_str(),
+                   player.failure().c_str());
+      status = app::exit_play_failed;
+    } else {
+      player.run_to_limit();
+    }
   } else if (limit) {
     player.run_to_limit();
   } else if (!player.until_idle(30.0)) {
@@ -112,5 +155,5 @@ int main(int argc, char** argv) {
   run.log().on_trace = nullptr;
   run.log().on_line = nullptr;
   std::fflush(stdout);
-  return app::exit_ok;
+  return status;
 }

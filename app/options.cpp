@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace app {
@@ -32,7 +33,17 @@ bool parse_count(const std::string& text, unsigned long long& out) {
   return errno == 0 && end == text.c_str() + text.size();
 }
 
+std::string format_number(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
 }  // namespace
+
+double frame_count(double seconds, float dt) {
+  return std::ceil(seconds / static_cast<double>(dt) - 1e-6);
+}
 
 std::string usage() {
   return "usage: murkmoor [options]\n"
@@ -43,16 +54,22 @@ std::string usage() {
          "                   (default: $XDG_DATA_HOME/murkmoor or ~/.local/share/murkmoor)\n"
          "  --config DIR     preferences folder\n"
          "                   (default: $XDG_CONFIG_HOME/murkmoor or ~/.config/murkmoor)\n"
-         "  --script FILE    input script: taps, drags, keys, waits (see docs/input-script.md)\n"
+         "  --script FILE    input script: taps, drags, keys, waits, named taps and\n"
+         "                   expectations (see docs/input-script.md)\n"
+         "  --save-file FILE start with FILE copied into the data folder as the save file\n"
+         "                   (FILE itself is never written)\n"
          "  --seconds S      run S seconds of game time\n"
          "  --frames N       run N frames\n"
          "                   (neither: until the script ends; no script: until idle)\n"
-         "  --dt S           frame time in seconds (default 1/60)\n"
+         "  --dt S           frame time in seconds, 0.0001 to 1 (default 1/60)\n"
          "  --seed N         random seed (default 1)\n"
          "  --trace          print the log as well as the trace\n"
+         "  --trace-state    trace what the story records too: events, items, lines,\n"
+         "                   directors, conversations, input, saves\n"
          "  --help           show this text\n"
          "\n"
-         "Exit status: 0 success, 2 bad option or script, 3 bad content.\n";
+         "Exit status: 0 success, 2 bad option or script, 3 bad content, 4 a play\n"
+         "stopped (a command found no target, or an expectation failed).\n";
 }
 
 std::string parse_options(const std::vector<std::string>& args, Options& out) {
@@ -69,18 +86,24 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
       out.trace_log = true;
       continue;
     }
+    if (a == "--trace-state") {
+      out.trace_state = true;
+      continue;
+    }
     const bool takes_value = a == "--content" || a == "--data" || a == "--config" ||
                              a == "--script" || a == "--seconds" || a == "--frames" ||
-                             a == "--dt" || a == "--seed";
+                             a == "--dt" || a == "--seed" || a == "--save-file";
     if (!takes_value) return "unknown option '" + a + "'";
     if (i + 1 >= args.size()) return "option " + a + " needs a value";
     const std::string& v = args[++i];
-    if (a == "--content" || a == "--data" || a == "--config" || a == "--script") {
+    if (a == "--content" || a == "--data" || a == "--config" || a == "--script" ||
+        a == "--save-file") {
       if (v.empty()) return "option " + a + " needs a path";
       (a == "--content"  ? out.content
        : a == "--data"   ? out.data
        : a == "--config" ? out.config
-                         : out.script) = v;
+       : a == "--script" ? out.script
+                         : out.save_file) = v;
     } else if (a == "--seconds") {
       double s = 0;
       if (!parse_number(v, s) || s < 0 || s > 1e6)
@@ -88,13 +111,15 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
       out.seconds = s;
     } else if (a == "--frames") {
       unsigned long long n = 0;
-      if (!parse_count(v, n) || n > 100000000ULL)
-        return "--frames wants a whole number from 0 to 100000000, not '" + v + "'";
+      if (!parse_count(v, n) || n > static_cast<unsigned long long>(max_frames))
+        return "--frames wants a whole number from 0 to " + std::to_string(max_frames) + ", not '" +
+               v + "'";
       out.frames = static_cast<int>(n);
     } else if (a == "--dt") {
       double dt = 0;
-      if (!parse_number(v, dt) || dt <= 0 || dt > 1)
-        return "--dt wants a frame time above 0 and at most 1 second, not '" + v + "'";
+      // Below the least a float frame clock can still count up, a run never ends.
+      if (!parse_number(v, dt) || dt < min_frame_time || dt > max_frame_time)
+        return "--dt wants a frame time from 0.0001 to 1 second, not '" + v + "'";
       out.dt = static_cast<float>(dt);
     } else {  // --seed
       unsigned long long seed = 0;
@@ -103,6 +128,9 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
     }
   }
   if (out.frames && out.seconds) return "give --seconds or --frames, not both";
+  if (out.seconds && frame_count(*out.seconds, out.dt) > static_cast<double>(max_frames))
+    return "--seconds " + format_number(*out.seconds) + " at a frame time of " +
+           format_number(out.dt) + " s is more than " + std::to_string(max_frames) + " frames";
   return {};
 }
 

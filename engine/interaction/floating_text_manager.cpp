@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/dialogue/Dialog_tree.h"
+#include "engine/hooks/story_hooks.h"
 #include "engine/interaction/Interactable_object.h"
 #include "engine/sound/music_manager.h"
 #include "engine/state/root.h"
@@ -93,6 +94,7 @@ void floating_text_manager::cancel_preload() {
 void floating_text_manager::start_conversation_real() {
   if (conversation.empty()) return;
   const Talk_item line = conversation.front();
+  story_hooks::call_line(line.dialog, line.actor.get());
   line.talk(localize_text);
   next_talk_item_time = music_manager::play_voice(line.dialog, object().position());
   if (root::state().cat_mode) {

@@ -4,6 +4,7 @@
 #include "engine/cutscenes/Idirectable.h"
 #include "engine/display/resolution_manager.h"
 #include "engine/hooks/engine_hooks.h"
+#include "engine/hooks/story_hooks.h"
 #include "engine/interaction/Hotspot_fade_in_and_out.h"
 #include "engine/interaction/Interactable_object.h"
 #include "engine/interaction/Inventory_bh.h"
@@ -71,17 +72,22 @@ void root::scene_start() {
 // Flags, items, variables.
 
 void root::add_event(std::string_view name) {
+  const bool had = current_game().get_event(name);
   current_game().add_event(name);
+  if (!had) story_hooks::call_event(name, true);
 }
 bool root::get_event(std::string_view name) {
   return current_game().get_event(name);
 }
 void root::remove_event(std::string_view name) {
+  const bool had = current_game().get_event(name);
   current_game().remove_event(name);
+  if (had) story_hooks::call_event(name, false);
 }
 
 void root::add_item(std::string_view name, int q, bool anim_show_item) {
   current_game().add_item(name, q);
+  story_hooks::call_item(name, q, current_game().get_item(name)->quantity);
   if (Inventory_bh* panel = state().inventory.get()) {
     panel->fill_item_page();
     if (anim_show_item) panel->show_item_grab(std::string(name));
@@ -98,7 +104,10 @@ int root::get_item_count() {
   return current_game().get_item_count();
 }
 void root::remove_item(std::string_view name, int q) {
+  if (!current_game().get_item(name)) return;
   current_game().remove_item(name, q);
+  const Inventory_item* left = current_game().get_item(name);
+  story_hooks::call_item(name, -q, left ? left->quantity : 0);
 }
 void root::AddVariable(std::string_view name) {
   current_game().AddVariable(name);

@@ -1,6 +1,7 @@
 // root's saving operations and the gameplay preferences.
 #include "engine/characters/Game_Character.h"
 #include "engine/dialogue/Dialog_tree.h"
+#include "engine/hooks/story_hooks.h"
 #include "engine/state/constNames.h"
 #include "engine/state/preference_keys.h"
 #include "engine/state/root.h"
@@ -40,6 +41,7 @@ void root::save_game(std::string_view origin) {
   }
   saveload_bh::Save();
   s.time_start_sesion = whole_seconds();
+  story_hooks::call_save(saveload_bh::state().current_save, g.pantalla_actual, origin);
 }
 
 void root::try_auto_save() {

@@ -59,18 +59,30 @@ class MainRoad : public ::testing::Test {
     // Both runs share one device: the second finds what the first saved.
     new_game_ = play(kSource + "/content/scripts/main_road.txt");
     std::ofstream(dir_ / "load.txt") << "at 5\n"
-                                        "tap world -5 1.5  # slot 0, now holding the game\n"
-                                        "wait until idle\n";
+                                        "expect scene main_menu\n"
+                                        "tap slot0          # now holding the game\n"
+                                        "wait until idle\n"
+                                        "expect scene cid_castle_front_blocked\n"
+                                        "expect event cid_intro\n";
+    // A save as the chapter plays ship them: copied from the first run's device.
+    fs::copy_file(dir_ / "data" / "quillMere_murkmoorKeep_.gd", dir_ / "chapter.gd");
+    chapter_time_ = fs::last_write_time(dir_ / "chapter.gd");
     loaded_ = play((dir_ / "load.txt").string());
+    from_save_ = play((dir_ / "load.txt").string(), "fresh",
+                      "--save-file '" + (dir_ / "chapter.gd").string() + "'");
   }
 
   static void TearDownTestSuite() { fs::remove_all(dir_); }
 
-  static Trace play(const std::string& script) {
-    std::string cmd = std::string("'") + MURKMOOR_EXECUTABLE + "' --data '" +
-                      (dir_ / "data").string() + "' --config '" + (dir_ / "config").string() +
-                      "' --script '" + script + "' >'" + (dir_ / "out.txt").string() + "' 2>'" +
-                      (dir_ / "err.txt").string() + "' </dev/null";
+  // Runs on the device `device` (its data and config folders inside dir_).
+  static Trace play(const std::string& script, const std::string& device = "",
+                    const std::string& extra = "") {
+    const fs::path data = dir_ / device / "data";
+    const fs::path config = dir_ / device / "config";
+    std::string cmd = std::string("'") + MURKMOOR_EXECUTABLE + "' --data '" + data.string() +
+                      "' --config '" + config.string() + "' --script '" + script + "' " + extra +
+                      " >'" + (dir_ / "out.txt").string() + "' 2>'" + (dir_ / "err.txt").string() +
+                      "' </dev/null";
     int status = std::system(cmd.c_str());
     Trace t;
     t.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -81,12 +93,15 @@ class MainRoad : public ::testing::Test {
   }
 
   static fs::path dir_;
-  static Trace new_game_, loaded_;
+  static Trace new_game_, loaded_, from_save_;
+  static fs::file_time_type chapter_time_;
 };
 
 fs::path MainRoad::dir_;
 Trace MainRoad::new_game_;
 Trace MainRoad::loaded_;
+Trace MainRoad::from_save_;
+fs::file_time_type MainRoad::chapter_time_;
 
 TEST_F(MainRoad, NewGameGoesFromTheSplashToTheSceneAfterTheFirstCard) {
   ASSERT_EQ(new_game_.code, 0) << new_game_.err;
@@ -166,6 +181,63 @@ TEST_F(MainRoad, ASecondRunLoadsTheSlotAndResumesInTheSavedScene) {
   EXPECT_THAT(texts, Contains("slot1/action: NEW GAME"));
   // Nothing changed since the save: the automatic save writes nothing.
   EXPECT_TRUE(loaded_.of("file").empty()) << ::testing::PrintToString(loaded_.of("file"));
+}
+
+TEST_F(MainRoad, ASaveFileGivenAtStartIsOpenedFromTheMenuAndNeverWritten) {
+  ASSERT_EQ(from_save_.code, 0) << from_save_.err;
+  EXPECT_EQ(from_save_.err, "");
+  EXPECT_THAT(from_save_.of("scene"), ElementsAreArray({"launch", "splash_copyright", "main_menu",
+                                                        "cid_castle_front_blocked"}));
+  EXPECT_THAT(from_save_.of("text"), Contains("slot0/action: LOAD GAME"));
+  // The copy is the device's save file now; the given file is as it was.
+  EXPECT_EQ(read(dir_ / "fresh" / "data" / "quillMere_murkmoorKeep_.gd"),
+            read(dir_ / "chapter.gd"));
+  EXPECT_EQ(fs::last_write_time(dir_ / "chapter.gd"), chapter_time_);
+}
+
+TEST_F(MainRoad, ASaveFileIsNotCopiedOverAnotherSaveNorReadWhenItIsNoFile) {
+  // The first device holds its own, changed save by now.
+  std::ofstream(dir_ / "other.gd") << "another game";
+  struct Case {
+    std::string save_file;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {(dir_ / "other.gd").string(),
+       "the data folder " + (dir_ / "data").string() + " already holds another save file"},
+      {(dir_ / "missing.gd").string(), "cannot open the file"},
+      {dir_.string(), "is a folder, not a file"},
+      {"/dev/zero", "is not a regular file"},
+  };
+  const std::string before = read(dir_ / "data" / "quillMere_murkmoorKeep_.gd");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.save_file);
+    Trace t = play((dir_ / "load.txt").string(), "", "--save-file '" + c.save_file + "'");
+    EXPECT_EQ(t.code, 2);
+    EXPECT_THAT(t.err, HasSubstr("murkmoor: save file " + c.save_file + ": " + c.message));
+    EXPECT_TRUE(t.lines.empty());
+  }
+  EXPECT_EQ(read(dir_ / "data" / "quillMere_murkmoorKeep_.gd"), before);
+}
+
+TEST_F(MainRoad, AWrongExpectationStopsTheRoadWithExitStatusFour) {
+  std::ofstream(dir_ / "wrong.txt") << "at 5\n"
+                                       "expect scene difficulty  # still the main menu\n"
+                                       "tap slot0\n";
+  Trace t = play((dir_ / "wrong.txt").string(), "wrong");
+  EXPECT_EQ(t.code, 4);
+  EXPECT_THAT(t.err, HasSubstr("wrong.txt: line 2: expect scene difficulty: the scene is "
+                               "'main_menu'"));
+  EXPECT_THAT(t.of("scene"), ElementsAreArray({"launch", "splash_copyright", "main_menu"}));
+}
+
+TEST_F(MainRoad, ATapOnTheMenuBeforeTheTitleMakesWaySaysWhatTakesThePress) {
+  std::ofstream(dir_ / "early.txt") << "at 3.5\n"
+                                       "tap slot0\n";
+  Trace t = play((dir_ / "early.txt").string(), "early");
+  EXPECT_EQ(t.code, 4);
+  EXPECT_THAT(t.err, HasSubstr("early.txt: line 2: tap slot0: the press at (510, 648) reaches "
+                               "'title' in front of 'slot0'"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -83,12 +84,12 @@ TEST_F(MurkmoorRun, DemoScriptGivesTheTraceOfTheWalk) {
       ElementsAre("0.033 scene title", "0.033 sound moor_theme on music",
                   "0.033 text canvas/title: Murkmoor",
                   "0.033 text canvas/hint: Tap Start to walk onto the moor",
-                  "1.067 text canvas/hint: Into the murk...", "1.067 sound click on start_button",
-                  "1.083 text canvas/title (hidden)", "1.083 text canvas/hint (hidden)",
-                  "1.083 scene moor",
-                  "1.083 text canvas/caption: The moor is quiet. A lantern hangs on a post.",
-                  "2.117 sound lantern on lantern",
-                  "2.117 text canvas/caption: The lantern flickers, and something in the "
+                  "1.050 text canvas/hint: Into the murk...", "1.050 sound click on start_button",
+                  "1.067 text canvas/title (hidden)", "1.067 text canvas/hint (hidden)",
+                  "1.067 scene moor",
+                  "1.067 text canvas/caption: The moor is quiet. A lantern hangs on a post.",
+                  "2.083 sound lantern on lantern",
+                  "2.083 text canvas/caption: The lantern flickers, and something in the "
                   "murk looks back."));
 }
 
@@ -136,6 +137,13 @@ TEST_F(MurkmoorRun, ExitCodesAndMessages) {
   write("bad/scenes/start.json", R"({"objects": [{"name": "x", "layer": "Sky"}]})");
   write("script_bad.txt", "wait 1\njump 3\n");
   write("script_key.txt", "key warp\n");
+  write("script_self.txt", "combine crab with crab\n");
+  write("script_expect.txt", "expect rain\n");
+  write("script_skip.txt", "skip now\n");
+  write("script_use.txt", "use\n");
+  write("script_count.txt", "expect item crab none\n");
+  write("script_big.txt", std::string((1 << 20) + 1, '#'));
+  fs::create_directories(dir_ / "script_folder");
   struct Case {
     std::string args;
     int code;
@@ -147,7 +155,28 @@ TEST_F(MurkmoorRun, ExitCodesAndMessages) {
       {"--seconds", 2, "option --seconds needs a value"},
       {"--seconds soon", 2, "--seconds wants a number of seconds"},
       {"--frames -3", 2, "--frames wants a whole number"},
-      {"--dt 0", 2, "--dt wants a frame time above 0"},
+      {"--dt 0", 2, "--dt wants a frame time from 0.0001 to 1 second"},
+      // A frame time a float clock cannot count up by would never end the run.
+      {"--dt 1e-300", 2, "--dt wants a frame time from 0.0001 to 1 second, not '1e-300'"},
+      {"--dt 0.00005", 2, "--dt wants a frame time from 0.0001 to 1 second"},
+      {"--dt 1.5", 2, "--dt wants a frame time from 0.0001 to 1 second"},
+      {"--dt 0.0001 --frames 2", 0, ""},
+      {"--seconds 1000000 --dt 0.001", 2,
+       "--seconds 1e+06 at a frame time of 0.001 s is more than 100000000 frames"},
+      {"--script /dev/zero", 2, "script /dev/zero: is not a regular file"},
+      {"--script '" + (dir_ / "script_folder").string() + "'", 2, "is a folder, not a file"},
+      {"--script '" + (dir_ / "script_big.txt").string() + "'", 2,
+       "is 1048577 bytes, more than the 1048576 bytes allowed"},
+      {"--script '" + (dir_ / "script_self.txt").string() + "'", 2,
+       "line 1: an item is not combined with itself"},
+      {"--script '" + (dir_ / "script_expect.txt").string() + "'", 2,
+       "line 1: expected 'expect scene NAME'"},
+      {"--script '" + (dir_ / "script_skip.txt").string() + "'", 2,
+       "line 1: expected 'skip' alone"},
+      {"--script '" + (dir_ / "script_use.txt").string() + "'", 2,
+       "line 1: expected 'use NAME' or 'use ITEM on NAME'"},
+      {"--script '" + (dir_ / "script_count.txt").string() + "'", 2,
+       "line 1: expected 'expect item NAME [COUNT]'"},
       {"--seed x1", 2, "--seed wants a whole number"},
       {"--frames 3 --seconds 1", 2, "give --seconds or --frames, not both"},
       {"--script '" + (dir_ / "nowhere.txt").string() + "'", 2, "cannot open the file"},
@@ -162,10 +191,52 @@ TEST_F(MurkmoorRun, ExitCodesAndMessages) {
     SCOPED_TRACE(c.args);
     Result r = run(c.args);
     EXPECT_EQ(r.code, c.code) << r.err;
-    if (c.code == 0)
+    if (c.args == "--help") {
       EXPECT_THAT(r.out, HasSubstr("usage: murkmoor [options]"));
-    else
+    } else if (c.code != 0) {
       EXPECT_THAT(r.err, HasSubstr(c.message));
+    }
+  }
+}
+
+TEST_F(MurkmoorRun, DataAndConfigFoldersThatCannotBeWrittenAreRefusedBeforeAnythingIsMade) {
+  const fs::path file = write("a_file", "not a folder");
+  struct Case {
+    std::string args;
+    std::string message;
+  };
+  std::vector<Case> cases = {
+      {"--data '" + file.string() + "'",
+       "murkmoor: --data " + file.string() + ": '" + file.string() + "' is a file, not a folder"},
+      {"--data '" + (file / "saves").string() + "'",
+       "'" + (file / "saves").string() + "' cannot be made: '" + file.string() + "' is a file"},
+      {"--config '" + file.string() + "'",
+       "murkmoor: --config " + file.string() + ": '" + file.string() + "' is a file"},
+  };
+  // Permissions do not hold the superuser back: that case needs another user.
+  const fs::path locked = dir_ / "locked";
+  if (geteuid() != 0) {
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    cases.push_back({"--data '" + locked.string() + "'",
+                     "'" + locked.string() + "' is a folder murkmoor may not write"});
+    cases.push_back({"--config '" + (locked / "prefs").string() + "'",
+                     "cannot be made: murkmoor may not write in '" + locked.string() + "'"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    Result r = run(c.args + " --frames 200");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_THAT(r.err, HasSubstr(c.message));
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one message: " << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_EQ(read(file), "not a folder");
+  EXPECT_FALSE(fs::exists(dir_ / "data")) << "the refused runs made no folder";
+  EXPECT_FALSE(fs::exists(dir_ / "config"));
+  if (fs::exists(locked)) {
+    EXPECT_TRUE(fs::is_empty(locked));
+    fs::permissions(locked, fs::perms::owner_all);
   }
 }
 

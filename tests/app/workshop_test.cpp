@@ -68,25 +68,26 @@ TEST(Workshop, EveryReusableHotspotDoesItsPart) {
           "0.783 sound music_main on sound_manager",
           // The basket gives both items silently; the rusty chain on the barrel
           // gives the oiled chain, with the pick-up sound and the barrel's line.
-          "3.417 sound grab_item on TempAudio",
-          "3.717 text labels/txt_player: Nothing special about it.",
-          "8.733 text labels/txt_player (cleared)",
+          "3.667 sound grab_item on TempAudio",
+          "3.967 text labels/txt_player: Nothing special about it.",
+          "8.983 text labels/txt_player (cleared)",
           // The basement key opens the cellar door.
-          "9.483 sound door_open on TempAudio",
+          "10.233 sound door_open on TempAudio",
           // The lamp switches without a sound; the clock rings its bell.
-          "13.767 sound bell on TempAudio",
+          "14.833 sound bell on TempAudio",
           // The oiled chain fixes the machine: nothing to give, so the sound alone.
-          "15.033 sound grab_item on TempAudio",
+          "16.333 sound grab_item on TempAudio",
           // The fridge opens, Cid says his line for its 5 s, the fridge closes.
-          "16.583 sound fridge_open on TempAudio",
-          "17.133 text labels/txt_player: I'm not opening that. I want to keep my nose.",
-          "22.150 text labels/txt_player (cleared)", "22.150 sound fridge_close on TempAudio",
+          "17.867 sound fridge_open on TempAudio",
+          "18.417 text labels/txt_player: I'm not opening that. I want to keep my nose.",
+          "23.433 text labels/txt_player (cleared)", "23.433 sound fridge_close on TempAudio",
           // The kitchen door answers in a label of its own.
-          "23.800 text labels/txt_extra0: Bzzt! Welcome to Hellgate Doors and Portals! Your "
+          "25.067 text labels/txt_extra0: Bzzt! Welcome to Hellgate Doors and Portals! Your "
           "gateway to the underworld, since forever.",
-          "28.817 text labels/txt_extra0 (cleared)",
+          "30.083 text labels/txt_extra0 (cleared)",
           // The horses are a plain hotspot.
-          "30.167 text labels/txt_player: Nothing special about it."));
+          "31.217 text labels/txt_player: Nothing special about it.",
+          "36.233 text labels/txt_player (cleared)"));
   // The lamp's use label follows its state: the verb chosen shows under the pointer.
   std::vector<std::string> chosen;
   for (const std::string& l : t.lines)
