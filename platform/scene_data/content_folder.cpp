@@ -87,7 +87,7 @@ std::vector<ResourceFile> read_resources(const fs::path& root, ContentReport& re
   for (const fs::path& file : json_files(root, true)) {
     ResourceFile r;
     std::string rel = fs::relative(file, root).generic_string();
-    r.name = "resources/" + rel;
+    r.name = "resources/" + printable(rel);      // for messages; a file name may hold anything
     r.resource = rel.substr(0, rel.size() - 5);  // without ".json"
     if (!is_safe_resource_path(r.resource)) {
       report.errors.push_back(r.name + ": the file's path is not usable as a resource path");
@@ -252,7 +252,7 @@ ContentReport load_content(Run& run, const fs::path& dir) {
   ContentReport report;
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
-    report.errors.push_back(dir.string() + ": not a content folder");
+    report.errors.push_back(printable(dir.string(), 200) + ": not a content folder");
   } else {
     read_content_manifest(dir / "content.json", report);
     std::vector<ResourceFile> resources = read_resources(dir / "resources", report);
@@ -267,8 +267,8 @@ ContentReport load_content(Run& run, const fs::path& dir) {
       for (const fs::path& file : json_files(dir / "scenes", false)) {
         std::unique_ptr<Run> checker = checkers.make();
         auto data =
-            SceneData::read_file(file, "scenes/" + file.filename().string(), SceneData::Kind::scene,
-                                 report.errors, checker.get(), &templates);
+            SceneData::read_file(file, "scenes/" + printable(file.filename().string()),
+                                 SceneData::Kind::scene, report.errors, checker.get(), &templates);
         checker.reset();
         if (!data) continue;
         std::string scene = file.stem().string();

@@ -42,11 +42,14 @@ std::string read_layer(int& out, const Json& v) {
     out = layer;
     return {};
   }
-  int n = 0;
-  if (v.is_number() && read_int(n, v).empty()) {
-    if (n < 0 || n > 31) return "layer number out of range 0..31";
-    out = n;
-    return {};
+  if (v.is_number()) {
+    int n = 0;
+    std::string err = read_int(n, v);
+    if (err.empty() && n >= 0 && n <= 31) {
+      out = n;
+      return {};
+    }
+    if (err.empty() || err == "integer out of range") return "layer number out of range 0..31";
   }
   return "expected a layer name, got " + std::string(v.type_name());
 }
@@ -495,6 +498,8 @@ void ObjectBuilder::component_values(Object& o, const std::shared_ptr<const std:
          "expected an object keyed by component class, got " + std::string(v.type_name()));
     return;
   }
+  std::unordered_map<std::string_view, std::vector<Component*>> by_class;
+  for (Component* c : o.components()) by_class[c->class_info().name].push_back(c);
   for (auto it = v.begin(); it != v.end(); ++it) {
     const std::string& key = it.key();
     const std::string where = *prefix + "component " + quote(key) + ": ";
@@ -504,9 +509,9 @@ void ObjectBuilder::component_values(Object& o, const std::shared_ptr<const std:
       fail(where, "expected a class, or a class and an index as in 'SpriteRenderer[1]'");
       continue;
     }
-    std::vector<Component*> found;
-    for (Component* c : o.components())
-      if (c->class_info().name == cls) found.push_back(c);
+    auto of_class = by_class.find(cls);
+    const std::vector<Component*> none;
+    const std::vector<Component*>& found = of_class == by_class.end() ? none : of_class->second;
     const std::string count = std::to_string(found.size());
     if (found.empty()) {
       fail(where, "the object has no component " + quote(cls));

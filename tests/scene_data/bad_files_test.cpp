@@ -121,6 +121,8 @@ const std::vector<BadFile>& bad_files() {
       {"an integer above 2^63, which must not wrap to -1",
        one(R"({"class": "SdEveryField", "number": 18446744073709551615})"),
        "field 'number': integer out of range"},
+      {"a layer above 2^63", R"({"objects": [{"name": "a", "layer": 18446744073709551615}]})",
+       "test.json: object 'a', field 'layer': layer number out of range 0..31"},
       {"an integer of 2^63", one(R"({"class": "SdEveryField", "number": 9223372036854775808})"),
        "field 'number': integer out of range"},
       {"a whole number beyond an int", one(R"({"class": "SdEveryField", "numbers": [1, -3e10]})"),
