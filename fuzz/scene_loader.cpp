@@ -27,12 +27,12 @@ platform::TemplateSet& templates() {
     platform::TemplateSet s;
     std::vector<std::string> errors;
     platform::Run run;
-    s.add("lamp", platform::SceneData::parse_text("lamp.json", kLamp,
-                                                  platform::SceneData::Kind::template_tree,
-                                                  errors, &run, &s));
-    s.add("post", platform::SceneData::parse_text("post.json", kPost,
-                                                  platform::SceneData::Kind::template_tree,
-                                                  errors, &run, &s));
+    s.add("lamp",
+          platform::SceneData::parse_text(
+              "lamp.json", kLamp, platform::SceneData::Kind::template_tree, errors, &run, &s));
+    s.add("post",
+          platform::SceneData::parse_text(
+              "post.json", kPost, platform::SceneData::Kind::template_tree, errors, &run, &s));
     if (!errors.empty()) __builtin_trap();  // the fixed templates must load
     return s;
   }();
