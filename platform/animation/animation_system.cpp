@@ -1,5 +1,6 @@
 #include "platform/animation/animation_system.h"
 
+#include "platform/core/message_text.h"
 #include "platform/core/run.h"
 
 namespace platform {
@@ -11,7 +12,7 @@ void AnimationSystem::advance(float /*dt*/) {}
 std::string AnimationSystem::register_controller(std::string path, AnimatorController controller) {
   std::string err = check_controller(controller);
   if (!err.empty()) {
-    run_.log().error("animation: '" + path + "' refused: " + err);
+    run_.log().error("animation: " + quote(path) + " refused: " + err);
     return err;
   }
   controllers_[std::move(path)] = std::make_shared<const AnimatorController>(std::move(controller));

@@ -1,10 +1,14 @@
 #include "platform/animation/controller_json.h"
 
+#include <cmath>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/state_machine_behaviour.h"
+#include "platform/core/message_text.h"
 
 namespace platform {
 
@@ -25,7 +29,7 @@ void only_members(const Json& v, const std::string& where,
   for (auto it = v.begin(); it != v.end(); ++it) {
     bool found = false;
     for (const char* k : known) found = found || it.key() == k;
-    if (!found) refuse(where, "unknown member '" + it.key() + "'");
+    if (!found) refuse(where, "unknown member " + quote(it.key()));
   }
 }
 
@@ -50,7 +54,11 @@ float number_of(const Json& v, const char* key, const std::string& where, float 
   if (!m) return fallback;
   if (!m->is_number())
     refuse(where, std::string("'") + key + "' must be a number, got " + m->type_name());
-  return m->get<float>();
+  // Beyond float, infinity (which the controller's check refuses), never an undefined cast.
+  double d = m->get<double>();
+  if (std::fabs(d) > std::numeric_limits<float>::max())
+    return d > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+  return static_cast<float>(d);
 }
 
 bool flag_of(const Json& v, const char* key, const std::string& where, bool fallback) {
@@ -62,9 +70,13 @@ bool flag_of(const Json& v, const char* key, const std::string& where, bool fall
 }
 
 int int_of(const Json& m, const std::string& where, const char* key) {
-  if (!m.is_number_integer() || m.get<long long>() < INT32_MIN || m.get<long long>() > INT32_MAX)
-    refuse(where, std::string("'") + key + "' must be an integer, got " + m.dump());
-  return m.get<int>();
+  if (!m.is_number_integer())
+    refuse(where, std::string("'") + key + "' must be an integer, got " + m.type_name());
+  // Checked unsigned first: a number above 2^63 is held unsigned and would wrap if read signed.
+  if (m.is_number_unsigned() ? m.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)
+                             : m.get<std::int64_t>() < INT32_MIN)
+    refuse(where, std::string("'") + key + "' is out of range");
+  return static_cast<int>(m.get<std::int64_t>());
 }
 
 const Json& list_of(const Json& v, const char* key, const std::string& where) {
@@ -80,7 +92,7 @@ AnimatorParameter read_parameter(const Json& v, const std::string& where) {
   only_members(v, where, {"name", "type", "default"});
   AnimatorParameter p;
   p.name = text_of(v, "name", where, true);
-  std::string at = where + " '" + p.name + "'";
+  std::string at = where + " " + quote(p.name);
   std::string type = text_of(v, "type", at, true);
   const Json* def = member(v, "default");
   if (type == "trigger") {
@@ -96,7 +108,7 @@ AnimatorParameter read_parameter(const Json& v, const std::string& where) {
     p.kind = ParameterKind::real;
     p.default_float = number_of(v, "default", at, 0);
   } else {
-    refuse(at, "unknown type '" + type + "' (one of: trigger, bool, int, float)");
+    refuse(at, "unknown type " + quote(type) + " (one of: trigger, bool, int, float)");
   }
   return p;
 }
@@ -142,7 +154,7 @@ AnimatorState read_state(const Json& v, const std::string& where) {
   only_members(v, where, {"name", "length", "loop", "speed", "events", "behaviours"});
   AnimatorState s;
   s.name = text_of(v, "name", where, true);
-  std::string at = where + ", state '" + s.name + "'";
+  std::string at = where + ", state " + quote(s.name);
   s.length = number_of(v, "length", at, 0);
   s.loop = flag_of(v, "loop", at, false);
   s.speed = number_of(v, "speed", at, 1);
@@ -198,7 +210,7 @@ AnimatorLayer read_layer(const Json& v, const std::string& where) {
   only_members(v, where, {"name", "weight", "default_state", "states", "transitions"});
   AnimatorLayer layer;
   layer.name = text_of(v, "name", where, true);
-  std::string at = where + ", layer '" + layer.name + "'";
+  std::string at = where + ", layer " + quote(layer.name);
   layer.default_weight = number_of(v, "weight", at, 1);
   layer.default_state = text_of(v, "default_state", at, false);
   const Json& states = list_of(v, "states", at);
@@ -220,7 +232,10 @@ std::variant<AnimatorController, std::string> parse_controller(const Json& json,
                                                                std::string_view name) {
   AnimatorController c;
   c.name = std::string(name);
-  std::string where = "controller '" + c.name + "'";
+  std::string where = "controller " + quote(c.name);
+  if (json_deeper_than(json, json_max_depth))
+    return where + ": lists and objects nested deeper than " + std::to_string(json_max_depth) +
+           " levels";
   try {
     only_members(json, where, {"parameters", "layers"});
     const Json& parameters = list_of(json, "parameters", where);

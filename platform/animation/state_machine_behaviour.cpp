@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/message_text.h"
+
 namespace platform {
 
 const FieldOf<StateMachineBehaviour>* BehaviourInfo::find_field(std::string_view field) const {
@@ -40,7 +42,7 @@ std::unique_ptr<StateMachineBehaviour> create_behaviour(std::string_view class_n
                                                         const Json* fields, std::string& error) {
   const BehaviourInfo* info = BehaviourRegistry::instance().find(class_name);
   if (!info) {
-    error = "unknown state behaviour class '" + std::string(class_name) + "'";
+    error = "unknown state behaviour class " + quote(std::string(class_name));
     return nullptr;
   }
   auto b = info->create();
@@ -53,7 +55,7 @@ std::unique_ptr<StateMachineBehaviour> create_behaviour(std::string_view class_n
         });
     if (error.empty() && ctx.refused) error = "a state behaviour cannot refer to scene objects";
     if (!error.empty()) {
-      error = "state behaviour '" + info->name + "': " + error;
+      error = "state behaviour " + quote(info->name) + ": " + error;
       return nullptr;
     }
   }

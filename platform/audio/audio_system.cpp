@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/message_text.h"
 #include "platform/core/object.h"
 #include "platform/core/resource_path.h"
 #include "platform/core/run.h"
@@ -22,7 +23,7 @@ AudioSystem::~AudioSystem() = default;
 
 ClipRef AudioSystem::register_clip(std::string path, float length, std::string name) {
   if (!is_safe_resource_path(path)) {
-    run_.log().error("audio clip refused: unsafe resource path '" + path + "'");
+    run_.log().error("audio clip refused: unsafe resource path " + quote(path));
     return nullptr;
   }
   auto clip = std::make_shared<AudioClip>();
@@ -49,12 +50,12 @@ std::string AudioSystem::load_manifest(const Json& manifest) {
     if (!e.is_object()) return where + "expected an object";
     for (auto it = e.begin(); it != e.end(); ++it)
       if (it.key() != "path" && it.key() != "length" && it.key() != "name")
-        return where + "unknown field '" + it.key() + "'";
+        return where + "unknown field " + quote(it.key());
     if (!e.contains("path") || !e["path"].is_string()) return where + "needs a text \"path\"";
     std::string path = e["path"].get<std::string>();
     if (!is_safe_resource_path(path))
-      return where + "resource path '" + path +
-             "' must be relative to the resources root, without '..'";
+      return where + "resource path " + quote(path) +
+             " must be relative to the resources root, without '..'";
     if (!e.contains("length") || !e["length"].is_number() || e["length"].get<double>() < 0)
       return where + "needs a \"length\" in seconds, not negative";
     std::string name;
@@ -71,7 +72,7 @@ std::string AudioSystem::load_manifest(const Json& manifest) {
 ClipRef AudioSystem::lookup(std::string_view path, bool log_unsafe) const {
   if (!is_safe_resource_path(path)) {
     if (log_unsafe)
-      run_.log().error("audio clip load refused: unsafe resource path '" + std::string(path) + "'");
+      run_.log().error("audio clip load refused: unsafe resource path " + quote(std::string(path)));
     return nullptr;
   }
   auto it = clips_.find(path);
@@ -148,10 +149,10 @@ std::string read_clip_field(ClipRef& out, const Json& v) {
     return {};
   }
   if (!is_safe_resource_path(path))
-    return "resource path '" + path + "' must be relative to the resources root, without '..'";
+    return "resource path " + quote(path) + " must be relative to the resources root, without '..'";
   Run* run = Run::current_or_null();
   ClipRef clip = run ? run->audio().find(path) : nullptr;
-  if (!clip) return "no audio clip at '" + path + "'";
+  if (!clip) return "no audio clip at " + quote(path);
   out = std::move(clip);
   return {};
 }

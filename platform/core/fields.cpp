@@ -1,10 +1,12 @@
 #include "platform/core/fields.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/component.h"
+#include "platform/core/message_text.h"
 #include "platform/core/object.h"
 
 namespace platform {
@@ -37,7 +39,7 @@ std::string read_floats(float* out, const char* const* names, std::size_t n, con
     for (auto it = v.begin(); it != v.end(); ++it) {
       std::size_t i = 0;
       while (i < n && it.key() != names[i]) ++i;
-      if (i == n) return "unknown member '" + it.key() + "' in " + what;
+      if (i == n) return "unknown member " + quote(it.key()) + " in " + what;
       if (!it.value().is_number()) return expected(what, v);
       if (!to_float(it.value(), out[i])) return "number out of range";
     }
@@ -55,15 +57,23 @@ std::string read_bool(bool& out, const Json& v) {
 }
 
 std::string read_int(int& out, const Json& v) {
+  // Unsigned first: a whole number above 2^63 is held unsigned and would wrap if read signed.
+  if (v.is_number_unsigned()) {
+    auto u = v.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(INT32_MAX)) return "integer out of range";
+    out = static_cast<int>(u);
+    return {};
+  }
   if (v.is_number_integer()) {
-    auto i = v.get<long long>();
+    auto i = v.get<std::int64_t>();
     if (i < INT32_MIN || i > INT32_MAX) return "integer out of range";
     out = static_cast<int>(i);
     return {};
   }
   if (v.is_number_float()) {
     double d = v.get<double>();
-    if (std::floor(d) == d && d >= INT32_MIN && d <= INT32_MAX) {
+    if (std::isfinite(d) && std::floor(d) == d) {
+      if (d < INT32_MIN || d > INT32_MAX) return "integer out of range";
       out = static_cast<int>(d);
       return {};
     }
@@ -121,7 +131,7 @@ std::string read_resource_path(ResourcePath& out, const Json& v) {
   if (!v.is_string()) return expected("a resource path", v);
   std::string p = v.get<std::string>();
   if (!p.empty() && !is_safe_resource_path(p))
-    return "resource path '" + p + "' must be relative to the resources root, without '..'";
+    return "resource path " + quote(p) + " must be relative to the resources root, without '..'";
   out.path = std::move(p);
   return {};
 }
@@ -134,9 +144,9 @@ std::string read_object_path(const Json& v, FieldContext& ctx,
   if (path.empty()) return {};
   ctx.defer([&ctx, path, assign = std::move(assign)]() -> std::string {
     Object* target = ctx.find_object(path);
-    if (!target) return "missing reference '" + path + "'";
+    if (!target) return "missing reference " + quote(path);
     std::string err = assign(*target);
-    if (!err.empty()) return "reference '" + path + "': " + err;
+    if (!err.empty()) return "reference " + quote(path) + ": " + err;
     return {};
   });
   return {};
@@ -160,9 +170,9 @@ std::string read_record_members(
     const std::function<std::string(const std::string&, const Json&)>& set) {
   if (!v.is_object()) return expected("a record", v);
   for (auto it = v.begin(); it != v.end(); ++it) {
-    if (!known(it.key())) return "unknown field '" + it.key() + "'";
+    if (!known(it.key())) return "unknown field " + quote(it.key());
     std::string err = set(it.key(), it.value());
-    if (!err.empty()) return it.key() + ": " + err;
+    if (!err.empty()) return printable(it.key()) + ": " + err;
   }
   return {};
 }

@@ -12,6 +12,7 @@
 
 #include "platform/core/json_access.h"
 #include "platform/core/math.h"
+#include "platform/core/message_text.h"
 #include "platform/core/ref.h"
 #include "platform/core/resource_path.h"
 
@@ -136,7 +137,7 @@ struct FieldCodec<E> {
       }
       known += known.empty() ? n : std::string(", ") + n;
     }
-    return "unknown value '" + *name + "' (one of: " + known + ")";
+    return "unknown value " + quote(*name) + " (one of: " + known + ")";
   }
 };
 

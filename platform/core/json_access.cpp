@@ -48,6 +48,18 @@ std::optional<bool> json_bool(const Json& v) {
   return v.get<bool>();
 }
 
+bool json_deeper_than(const Json& v, int max) {
+  std::vector<std::pair<const Json*, int>> stack{{&v, v.is_structured() ? 1 : 0}};
+  while (!stack.empty()) {
+    auto [at, depth] = stack.back();
+    stack.pop_back();
+    if (depth > max) return true;
+    for (const Json& child : *at)
+      if (child.is_structured()) stack.push_back({&child, depth + 1});
+  }
+  return false;
+}
+
 std::string json_type_name(const Json& v) {
   return v.type_name();
 }

@@ -11,6 +11,12 @@ namespace platform {
 
 using Json = nlohmann::json;
 
+// Lists and objects inside each other that content files may hold; deeper ones are
+// refused before anything walks them recursively (copies, comparisons, dumps).
+inline constexpr int json_max_depth = 256;
+// Whether `v` holds lists or objects more than `max` levels deep; walks without recursion.
+bool json_deeper_than(const Json& v, int max);
+
 bool json_is_null(const Json& v);
 bool json_is_array(const Json& v);
 bool json_is_object(const Json& v);

@@ -1,5 +1,6 @@
 #include "platform/core/scene_manager.h"
 
+#include "platform/core/message_text.h"
 #include "platform/core/run.h"
 
 namespace platform {
@@ -22,7 +23,7 @@ std::shared_ptr<SceneLoad> SceneManager::load_async(std::string_view name) {
   auto load = std::make_shared<SceneLoad>();
   load->scene_ = std::string(name);
   if (!has_scene(name)) {
-    run_.log().error("scene '" + std::string(name) + "' is not in the build; nothing loaded");
+    run_.log().error("scene " + quote(name) + " is not in the build; nothing loaded");
     load->failed_ = true;
     load->done_ = true;
     return load;
@@ -73,7 +74,7 @@ Object* SceneManager::instantiate(std::string_view path, Object* parent,
                                   std::optional<Vec3> local_position) {
   auto it = templates_.find(path);
   if (it == templates_.end()) {
-    run_.log().error("template '" + std::string(path) + "' not found");
+    run_.log().error("template " + quote(path) + " not found");
     return nullptr;
   }
   Object* root = nullptr;

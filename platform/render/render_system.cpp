@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/message_text.h"
 #include "platform/core/run.h"
 #include "platform/render/image_codec.h"
 #include "platform/render/screen_raster.h"
@@ -59,7 +60,7 @@ std::string RenderSystem::load_manifest(const Json& manifest) {
           return where + "\"pivot\" must be [x, y]";
         s.pivot = {v[0].get<float>(), v[1].get<float>()};
       } else {
-        return where + "unknown field '" + key + "'";
+        return where + "unknown field " + quote(key);
       }
     }
     if (s.name.empty()) return where + "needs a text \"name\"";
@@ -135,7 +136,7 @@ std::string read_sprite_field(SpriteRef& out, const Json& v) {
   }
   Run* run = Run::current_or_null();
   SpriteRef sprite = run ? run->render().find_sprite(name) : nullptr;
-  if (!sprite) return "no sprite named '" + name + "'";
+  if (!sprite) return "no sprite named " + quote(name);
   out = std::move(sprite);
   return {};
 }

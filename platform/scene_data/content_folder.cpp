@@ -1,16 +1,20 @@
 #include "platform/scene_data/content_folder.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <variant>
 
 #include "platform/animation/animation_system.h"
 #include "platform/animation/controller_json.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/message_text.h"
 #include "platform/core/resource_path.h"
 #include "platform/core/run.h"
 #include "platform/render/render_system.h"
 #include "platform/scene_data/json_text.h"
+#include "platform/scene_data/object_builder.h"
 #include "platform/scene_data/scene_data.h"
 
 namespace platform {
@@ -62,7 +66,7 @@ void read_content_manifest(const fs::path& path, ContentReport& report) {
   }
   for (auto it = doc.begin(); it != doc.end(); ++it) {
     if (it.key() != "first_scene")
-      report.errors.push_back(name + ": unknown field '" + it.key() + "'");
+      report.errors.push_back(name + ": unknown field " + quote(it.key()));
     else if (!it->is_string() || it->get_ref<const std::string&>().empty())
       report.errors.push_back(name + ": 'first_scene' must be a scene name");
     else
@@ -83,7 +87,7 @@ std::vector<ResourceFile> read_resources(const fs::path& root, ContentReport& re
   for (const fs::path& file : json_files(root, true)) {
     ResourceFile r;
     std::string rel = fs::relative(file, root).generic_string();
-    r.name = "resources/" + rel;
+    r.name = "resources/" + printable(rel);      // for messages; a file name may hold anything
     r.resource = rel.substr(0, rel.size() - 5);  // without ".json"
     if (!is_safe_resource_path(r.resource)) {
       report.errors.push_back(r.name + ": the file's path is not usable as a resource path");
@@ -100,7 +104,7 @@ std::vector<ResourceFile> read_resources(const fs::path& root, ContentReport& re
     r.kind = kind->get<std::string>();
     if (r.kind != "template" && r.kind != "animator_controller" && r.kind != "clips" &&
         r.kind != "sprites") {
-      report.errors.push_back(r.name + ": unknown kind '" + r.kind + "'");
+      report.errors.push_back(r.name + ": unknown kind " + quote(r.kind));
       continue;
     }
     out.push_back(std::move(r));
@@ -108,20 +112,39 @@ std::vector<ResourceFile> read_resources(const fs::path& root, ContentReport& re
   return out;
 }
 
-// Manifests go into the game's run and into the checking run alike.
-void load_manifest(Run& run, Run& checker, const ResourceFile& r, ContentReport& report) {
+// The clips and sprites that fields look up, as the game's run has them. Each file is
+// checked in a scratch run of its own, so that what one check built is gone before the
+// next begins (a file's includes may build many objects).
+class Checkers {
+ public:
+  void add(const std::string& kind, Json body) { manifests_.push_back({kind, std::move(body)}); }
+  // The new run is the current one while it lives.
+  std::unique_ptr<Run> make() const {
+    auto checker = std::make_unique<Run>();
+    for (const auto& [kind, body] : manifests_) {
+      if (kind == "clips")
+        checker->audio().load_manifest(body);
+      else
+        checker->render().load_manifest(body);
+    }
+    return checker;
+  }
+
+ private:
+  std::vector<std::pair<std::string, Json>> manifests_;
+};
+
+// A manifest is taken whole or not at all.
+void load_manifest(Run& run, Checkers& checkers, const ResourceFile& r, ContentReport& report) {
   Json body = r.doc;
   body.erase("kind");
-  std::string err = r.kind == "clips" ? checker.audio().load_manifest(body)
-                                      : checker.render().load_manifest(body);
+  std::string err =
+      r.kind == "clips" ? run.audio().load_manifest(body) : run.render().load_manifest(body);
   if (!err.empty()) {
     report.errors.push_back(r.name + ": " + err);
     return;
   }
-  if (r.kind == "clips")
-    run.audio().load_manifest(body);
-  else
-    run.render().load_manifest(body);
+  checkers.add(r.kind, std::move(body));
   report.manifests.push_back(r.name.substr(10));
 }
 
@@ -142,36 +165,111 @@ void load_controller(Run& run, const ResourceFile& r, ContentReport& report) {
   report.controllers.push_back(r.resource);
 }
 
+// Checks each template when it is first needed, so that templates may include each
+// other whatever the order of their files; an include that comes back to a template
+// still being checked is a loop.
+class TemplateLibrary final : public TemplateSource {
+ public:
+  TemplateLibrary(Run& run, const Checkers& checkers, std::vector<ResourceFile>& resources,
+                  ContentReport& report)
+      : run_(run), checkers_(checkers), report_(report) {
+    for (ResourceFile& r : resources)
+      if (r.kind == "template") {
+        order_.push_back(r.resource);
+        entries_.emplace(r.resource, Entry{&r, State::unchecked, nullptr});
+      }
+  }
+
+  void check_all() {
+    for (const std::string& path : order_) {
+      std::string why;
+      find_template(path, why);
+    }
+    for (const std::string& path : order_)
+      if (entries_.find(path)->second.data) report_.templates.push_back(path);
+  }
+
+  std::shared_ptr<const SceneData> find_template(std::string_view path, std::string& why) override {
+    auto it = entries_.find(path);
+    if (it == entries_.end()) {
+      why = "unknown template " + quote(path);
+      return nullptr;
+    }
+    Entry& e = it->second;
+    if (e.state == State::unchecked) {
+      // Every include nests a level, so a longer chain could never be built.
+      if (stack_.size() >= static_cast<std::size_t>(ObjectBuilder::max_depth)) {
+        why = "templates include each other more than " + std::to_string(ObjectBuilder::max_depth) +
+              " deep";
+        return nullptr;
+      }
+      e.state = State::checking;
+      stack_.push_back(it->first);
+      {
+        std::unique_ptr<Run> checker = checkers_.make();
+        e.data = SceneData::parse_json(e.file->name, std::move(e.file->doc),
+                                       SceneData::Kind::template_tree, report_.errors,
+                                       checker.get(), this);
+      }
+      stack_.pop_back();
+      e.state = e.data ? State::checked : State::refused;
+      if (e.data) e.data->register_template(run_, it->first);
+    }
+    switch (e.state) {
+      case State::checked:
+        return e.data;
+      case State::checking: {
+        std::string chain;
+        auto from = std::find(stack_.begin(), stack_.end(), it->first);
+        for (; from != stack_.end(); ++from) chain += printable(*from) + " -> ";
+        why = "template " + quote(path) + " includes itself: " + chain + printable(path);
+        return nullptr;
+      }
+      default:
+        why = "template " + quote(path) + " is refused (its own messages say why)";
+        return nullptr;
+    }
+  }
+
+ private:
+  enum class State { unchecked, checking, checked, refused };
+  struct Entry {
+    ResourceFile* file;
+    State state = State::unchecked;
+    std::shared_ptr<const SceneData> data;
+  };
+  Run& run_;
+  const Checkers& checkers_;
+  ContentReport& report_;
+  std::vector<std::string> order_;
+  std::map<std::string, Entry, std::less<>> entries_;
+  std::vector<std::string> stack_;
+};
+
 }  // namespace
 
 ContentReport load_content(Run& run, const fs::path& dir) {
   ContentReport report;
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
-    report.errors.push_back(dir.string() + ": not a content folder");
+    report.errors.push_back(printable(dir.string(), 200) + ": not a content folder");
   } else {
     read_content_manifest(dir / "content.json", report);
     std::vector<ResourceFile> resources = read_resources(dir / "resources", report);
     {
-      // Files are checked here, with the registries as the game's run will have them;
-      // it is the current run until the checks are done.
-      Run checker;
+      Checkers checkers;
       for (const ResourceFile& r : resources)
-        if (r.kind == "clips" || r.kind == "sprites") load_manifest(run, checker, r, report);
+        if (r.kind == "clips" || r.kind == "sprites") load_manifest(run, checkers, r, report);
       for (const ResourceFile& r : resources)
         if (r.kind == "animator_controller") load_controller(run, r, report);
-      for (ResourceFile& r : resources) {
-        if (r.kind != "template") continue;
-        if (auto data =
-                SceneData::parse_json(r.name, std::move(r.doc), SceneData::Kind::template_tree,
-                                      report.errors, &checker)) {
-          data->register_template(run, r.resource);
-          report.templates.push_back(r.resource);
-        }
-      }
+      TemplateLibrary templates(run, checkers, resources, report);
+      templates.check_all();
       for (const fs::path& file : json_files(dir / "scenes", false)) {
-        auto data = SceneData::read_file(file, "scenes/" + file.filename().string(),
-                                         SceneData::Kind::scene, report.errors, &checker);
+        std::unique_ptr<Run> checker = checkers.make();
+        auto data =
+            SceneData::read_file(file, "scenes/" + printable(file.filename().string()),
+                                 SceneData::Kind::scene, report.errors, checker.get(), &templates);
+        checker.reset();
         if (!data) continue;
         std::string scene = file.stem().string();
         data->register_scene(run, scene);
@@ -180,8 +278,8 @@ ContentReport load_content(Run& run, const fs::path& dir) {
     }
     if (!report.first_scene.empty() && std::find(report.scenes.begin(), report.scenes.end(),
                                                  report.first_scene) == report.scenes.end())
-      report.errors.push_back("content.json: first scene '" + report.first_scene +
-                              "' is not among the loaded scenes");
+      report.errors.push_back("content.json: first scene " + quote(report.first_scene) +
+                              " is not among the loaded scenes");
   }
   for (const std::string& e : report.errors) run.log().error(e);
   return report;

@@ -5,6 +5,7 @@
 
 #include "platform/core/class_info.h"
 #include "platform/core/component.h"
+#include "platform/core/message_text.h"
 #include "platform/core/object.h"
 #include "platform/core/run.h"
 
@@ -36,12 +37,12 @@ std::string read_argument(BoundOperation& call, const Operation& op, const Json*
                           FieldContext& ctx) {
   const bool given = v && !v->is_null();
   auto wrong = [&](const char* what) {
-    return "operation '" + call.operation + "' takes " + what + ", got " +
+    return "operation " + quote(call.operation) + " takes " + what + ", got " +
            (given ? std::string(v->type_name()) : std::string("no argument"));
   };
   switch (op.takes) {
     case ArgKind::none:
-      if (given) return "operation '" + call.operation + "' takes no argument";
+      if (given) return "operation " + quote(call.operation) + " takes no argument";
       call.argument = std::monostate{};
       return {};
     case ArgKind::integer: {
@@ -79,7 +80,7 @@ std::string read_call(BoundOperation& call, const Json& v, FieldContext& ctx) {
   for (auto it = v.begin(); it != v.end(); ++it)
     if (it.key() != "target" && it.key() != "component" && it.key() != "operation" &&
         it.key() != "argument")
-      return "unknown field '" + it.key() + "'";
+      return "unknown field " + quote(it.key());
   auto text_member = [&](const char* key, std::string& out) -> std::string {
     auto it = v.find(key);
     if (it == v.end()) return std::string("missing '") + key + "'";
@@ -95,9 +96,9 @@ std::string read_call(BoundOperation& call, const Json& v, FieldContext& ctx) {
     if (!err.empty()) return err;
   }
   const ClassInfo* info = ClassRegistry::instance().find(call.component);
-  if (!info) return "unknown class '" + call.component + "'";
+  if (!info) return "unknown class " + quote(call.component);
   const Operation* op = info->find_operation(call.operation);
-  if (!op) return "class '" + call.component + "' has no operation '" + call.operation + "'";
+  if (!op) return "class " + quote(call.component) + " has no operation " + quote(call.operation);
   auto arg = v.find("argument");
   std::string err = read_argument(call, *op, arg == v.end() ? nullptr : &*arg, ctx);
   if (!err.empty()) return err;
@@ -105,7 +106,7 @@ std::string read_call(BoundOperation& call, const Json& v, FieldContext& ctx) {
   return read_object_path(target, ctx, [&call](Object& o) -> std::string {
     Component* c = find_component_where(
         o, [&call](Component& c) { return c.class_info().is_a(call.component); });
-    if (!c) return "the object has no component '" + call.component + "'";
+    if (!c) return "the object has no component " + quote(call.component);
     call.receiver = Ref<Component>(c);
     return {};
   });
@@ -137,8 +138,9 @@ int OperationList::run(Run& run) const {
   for (const BoundOperation& call : list) {
     Component* c = call.receiver.get();
     if (!c || c->destroying()) {
-      run.log().warning("bound operation " + call.component + "." + call.operation + " on '" +
-                        call.target + "' skipped: the target is gone");
+      run.log().warning("bound operation " + printable(call.component) + "." +
+                        printable(call.operation) + " on " + quote(call.target) +
+                        " skipped: the target is gone");
       continue;
     }
     if (const Operation* op = c->class_info().find_operation(call.operation)) {

@@ -2,27 +2,39 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/message_text.h"
 #include "platform/core/object.h"
 #include "platform/core/run.h"
 #include "platform/scene_data/json_text.h"
 #include "platform/scene_data/object_builder.h"
+#include "platform/scene_data/operation_list_button.h"
 
 namespace platform {
 
+void TemplateSet::add(std::string path, std::shared_ptr<const SceneData> data) {
+  templates_.insert_or_assign(std::move(path), std::move(data));
+}
+
+std::shared_ptr<const SceneData> TemplateSet::find_template(std::string_view path,
+                                                            std::string& why) {
+  auto it = templates_.find(path);
+  if (it != templates_.end()) return it->second;
+  why = "unknown template " + quote(path);
+  return nullptr;
+}
+
 namespace {
 
-std::size_t count_objects(const Json& list) {
-  std::size_t n = 0;
-  for (const Json& o : list) {
-    ++n;
-    if (auto kids = o.find("children"); kids != o.end()) n += count_objects(*kids);
-  }
-  return n;
-}
+struct Checked {
+  std::shared_ptr<TemplateSet> included;
+  std::size_t objects = 0;
+  int levels = 0;
+};
 
 // Builds into a scratch run and drops it; no hook of any component runs there.
 bool check_in_scratch_run(const std::string& name, const Json& objects,
-                          std::vector<std::string>& errors, Run* checker) {
+                          std::vector<std::string>& errors, Run* checker, TemplateSource* templates,
+                          Checked& out) {
   std::size_t before = errors.size();
   std::unique_ptr<Run> own;
   if (!checker) {
@@ -32,8 +44,14 @@ bool check_in_scratch_run(const std::string& name, const Json& objects,
   Run& scratch = *checker;
   {
     Run::BuildScope scope(scratch);
-    ObjectBuilder builder(scratch, name, errors);
+    ObjectBuilder builder(scratch, name, errors, templates);
     std::vector<Object*> roots = builder.build(objects, nullptr);
+    if (errors.size() == before)
+      for (const std::string& loop : OperationListButton::click_loops(roots))
+        errors.push_back(name + ": " + loop);
+    out.included = builder.included();
+    out.objects = builder.objects_built();
+    out.levels = builder.levels_built();
     // Marked for destruction before the scope closes, so that none gets its hooks.
     for (Object* root : roots) root->destroy();
   }
@@ -44,19 +62,24 @@ bool check_in_scratch_run(const std::string& name, const Json& objects,
 
 std::shared_ptr<const SceneData> SceneData::parse_text(std::string name, std::string_view text,
                                                        Kind kind, std::vector<std::string>& errors,
-                                                       Run* checker) {
+                                                       Run* checker, TemplateSource* templates) {
   Json doc;
   std::string err = parse_json_text(text, doc);
   if (!err.empty()) {
     errors.push_back(name + ": " + err);
     return nullptr;
   }
-  return parse_json(std::move(name), std::move(doc), kind, errors, checker);
+  return parse_json(std::move(name), std::move(doc), kind, errors, checker, templates);
 }
 
 std::shared_ptr<const SceneData> SceneData::parse_json(std::string name, Json doc, Kind kind,
                                                        std::vector<std::string>& errors,
-                                                       Run* checker) {
+                                                       Run* checker, TemplateSource* templates) {
+  if (json_deeper_than(doc, json_max_depth)) {
+    errors.push_back(name + ": lists and objects nested deeper than " +
+                     std::to_string(json_max_depth) + " levels");
+    return nullptr;
+  }
   if (!doc.is_object()) {
     errors.push_back(name + ": expected a JSON object with 'objects', got " +
                      std::string(doc.type_name()));
@@ -72,7 +95,7 @@ std::shared_ptr<const SceneData> SceneData::parse_json(std::string name, Json do
       }
       continue;
     }
-    errors.push_back(name + ": unknown field '" + it.key() + "'");
+    errors.push_back(name + ": unknown field " + quote(it.key()));
     return nullptr;
   }
   auto objects = doc.find("objects");
@@ -85,11 +108,15 @@ std::shared_ptr<const SceneData> SceneData::parse_json(std::string name, Json do
                      std::to_string(objects->size()));
     return nullptr;
   }
-  if (!check_in_scratch_run(name, *objects, errors, checker)) return nullptr;
+  Checked checked;
+  if (!check_in_scratch_run(name, *objects, errors, checker, templates, checked)) return nullptr;
   auto data = std::shared_ptr<SceneData>(new SceneData());
   data->name_ = std::move(name);
   data->kind_ = kind;
-  data->object_count_ = count_objects(*objects);
+  data->object_count_ = checked.objects;
+  data->levels_ = checked.levels;
+  data->includes_ = std::move(checked.included);
+  if (kind == Kind::template_tree) data->root_name_ = (*objects)[0]["name"].get<std::string>();
   data->objects_ = std::make_shared<const Json>(std::move(*objects));
   return data;
 }
@@ -97,14 +124,14 @@ std::shared_ptr<const SceneData> SceneData::parse_json(std::string name, Json do
 std::shared_ptr<const SceneData> SceneData::read_file(const std::filesystem::path& path,
                                                       std::string name, Kind kind,
                                                       std::vector<std::string>& errors,
-                                                      Run* checker) {
+                                                      Run* checker, TemplateSource* templates) {
   std::string text;
   std::string err = read_text_file(path, text);
   if (!err.empty()) {
     errors.push_back(name + ": " + err);
     return nullptr;
   }
-  return parse_text(std::move(name), text, kind, errors, checker);
+  return parse_text(std::move(name), text, kind, errors, checker, templates);
 }
 
 std::vector<Object*> SceneData::build(Run& run, Object* parent) const {
@@ -112,7 +139,7 @@ std::vector<Object*> SceneData::build(Run& run, Object* parent) const {
   std::vector<Object*> roots;
   {
     Run::BuildScope scope(run);
-    ObjectBuilder builder(run, name_, errors);
+    ObjectBuilder builder(run, name_, errors, includes_.get());
     roots = builder.build(*objects_, parent);
     // The same data passed its check, so this cannot happen unless the class
     // registry changed in between; still, nothing faulty stays in the scene.

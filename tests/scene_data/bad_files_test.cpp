@@ -114,6 +114,45 @@ const std::vector<BadFile>& bad_files() {
       {"scene given as a template", R"({"kind": "template", "objects": []})",
        "test.json: 'kind' must be \"scene\""},
       {"nesting too deep", nested(70), "objects nested deeper than 64 levels"},
+      {"lists nested deeper than any content needs",
+       std::string(100000, '[') + std::string(100000, ']'),
+       "test.json: bad JSON at line 1, column 257: lists and objects nested deeper than 256 "
+       "levels"},
+      {"an integer above 2^63, which must not wrap to -1",
+       one(R"({"class": "SdEveryField", "number": 18446744073709551615})"),
+       "field 'number': integer out of range"},
+      {"a layer above 2^63", R"({"objects": [{"name": "a", "layer": 18446744073709551615}]})",
+       "test.json: object 'a', field 'layer': layer number out of range 0..31"},
+      {"an integer of 2^63", one(R"({"class": "SdEveryField", "number": 9223372036854775808})"),
+       "field 'number': integer out of range"},
+      {"a whole number beyond an int", one(R"({"class": "SdEveryField", "numbers": [1, -3e10]})"),
+       "field 'numbers': [1]: integer out of range"},
+      {"an operation's integer above 2^63",
+       one(R"({"class": "SdTarget"}, {"class": "SdEveryField", "actions": [{"target": "a",
+             "component": "SdTarget", "operation": "count", "argument": 18446744073709551615}]})"),
+       "field 'actions': [0]: operation 'count' takes an integer, got number"},
+      {"control characters and a NUL in a name, shown escaped",
+       one(R"({"class": "Bad\u0000Na\tme\n"})"),
+       "test.json: object 'a', component 'Bad\\0Na\\tme\\n': unknown class 'Bad\\0Na\\tme\\n'"},
+      {"buttons clicking each other",
+       R"({"objects": [
+           {"name": "a", "components": [{"class": "OperationListButton", "on_click": [
+              {"target": "b", "component": "OperationListButton", "operation": "click"}]}]},
+           {"name": "b", "components": [{"class": "OperationListButton", "on_click": [
+              {"target": "c", "component": "OperationListButton", "operation": "click"}]}]},
+           {"name": "c", "components": [{"class": "SdTarget"}, {"class": "OperationListButton",
+              "on_click": [{"target": "c", "component": "SdTarget", "operation": "poke"},
+                           {"target": "a", "component": "OperationListButton",
+                            "operation": "click"}]}]}]})",
+       "test.json: object 'a', component 'OperationListButton', field 'on_click': clicks call "
+       "each other in a loop: 'a' -> 'b' -> 'c' -> 'a'"},
+      {"a button clicking itself",
+       R"({"objects": [{"name": "row", "children": [{"name": "knob", "components": [
+           {"class": "OperationListButton", "on_click": [
+              {"target": "row/knob", "component": "OperationListButton", "operation": "click"}]}
+           ]}]}]})",
+       "test.json: object 'row/knob', component 'OperationListButton', field 'on_click': clicks "
+       "call each other in a loop: 'row/knob' -> 'row/knob'"},
   };
   return cases;
 }
@@ -131,6 +170,18 @@ TEST_F(BadFiles, EachIsRefusedWholeWithItsMessage) {
   }
   EXPECT_EQ(run().object_count(), 0u);
   EXPECT_TRUE(log().trace_lines().empty());
+}
+
+TEST_F(BadFiles, MessagesShortenLongUserTexts) {
+  const std::string name(1 << 20, 'x');
+  std::vector<std::string> errors;
+  auto data = SceneData::parse_text("test.json", one(R"({"class": ")" + name + R"("})"),
+                                    SceneData::Kind::scene, errors);
+  EXPECT_FALSE(data);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_LT(errors[0].size(), 300u);
+  EXPECT_THAT(errors[0], ::testing::HasSubstr("unknown class 'xxxxxxxx"));
+  EXPECT_THAT(errors[0], ::testing::EndsWith("...' (1048576 bytes)"));
 }
 
 TEST_F(BadFiles, EveryFaultOfAFileIsReportedNotJustTheFirst) {

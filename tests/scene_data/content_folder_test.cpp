@@ -118,6 +118,21 @@ TEST_F(ContentFolder, FolderLevelFaults) {
          write("resources/x.json", R"({"kind": "animator_controller", "layers": [{"nme": 1}]})");
        },
        "resources/x.json: "},
+      {"clip manifest nested deeper than any content needs",
+       [&] {
+         write("resources/x.json", R"({"kind": "clips", "clips": [)" + std::string(100000, '[') +
+                                       std::string(100000, ']') + "]}");
+       },
+       "resources/x.json: bad JSON at line 1, column 283: lists and objects nested deeper than "
+       "256 levels"},
+      {"controller nested deeper than any content needs",
+       [&] {
+         std::string deep;
+         for (int i = 0; i < 100000; ++i) deep += R"({"a": )";
+         write("resources/x.json", R"({"kind": "animator_controller", "layers": )" + deep + "1" +
+                                       std::string(100000, '}') + "}");
+       },
+       "resources/x.json: bad JSON at line 1, column "},
       {"template refused by its check",
        [&] {
          write("resources/x.json",

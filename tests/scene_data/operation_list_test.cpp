@@ -67,4 +67,34 @@ TEST_F(OperationLists, AGoneReceiverIsSkippedAndLogged) {
   EXPECT_EQ(log().count("skipped: the target is gone"), 3);
 }
 
+// Loops of clicks are refused at load; one made at run time stops at the button that
+// is already running its list.
+TEST_F(OperationLists, AClickThatComesBackWhileTheListRunsIsIgnoredAndLogged) {
+  auto roots = build(R"({"objects": [
+    {"name": "a", "components": [{"class": "SdTarget"}, {"class": "OperationListButton",
+       "on_click": [{"target": "a", "component": "SdTarget", "operation": "poke"}]}]},
+    {"name": "b", "components": [{"class": "SdTarget"}, {"class": "OperationListButton",
+       "on_click": [{"target": "b", "component": "SdTarget", "operation": "poke"},
+                    {"target": "a", "component": "OperationListButton", "operation": "click"}]}]}
+  ]})");
+  ASSERT_EQ(roots.size(), 2u);
+  auto* a = roots[0]->get_component<platform::OperationListButton>();
+  auto* b = roots[1]->get_component<platform::OperationListButton>();
+  // a's list is made to click b, closing the loop the data could not hold.
+  platform::BoundOperation back;
+  back.target = "b";
+  back.component = "OperationListButton";
+  back.operation = "click";
+  back.receiver = platform::Ref<platform::Component>(b);
+  a->on_click.calls.push_back(back);
+
+  a->click();
+  EXPECT_THAT(SdTarget::calls(), ::testing::ElementsAre("a.poke()", "b.poke()"));
+  EXPECT_EQ(log().count("button 'a': click ignored, its operation list is already running"), 1);
+  b->click();  // each button runs again once its list is done
+  EXPECT_THAT(SdTarget::calls(),
+              ::testing::ElementsAre("a.poke()", "b.poke()", "b.poke()", "a.poke()"));
+  EXPECT_EQ(log().count("button 'b': click ignored"), 1);
+}
+
 }  // namespace
