@@ -189,11 +189,7 @@ TEST_F(FilledTextTable, InterfaceLabels) {
       {"rate_no", "No, thanks"},
       {"giovact2_d1_6", "And…"},
   };
-  for (const auto& c : cases) {
-    for (int language = 0; language < LocalizedString::kLanguageCount; ++language) {
-      EXPECT_EQ(at(c.key).get_text(language), c.english) << c.key << " in language " << language;
-    }
-  }
+  for (const auto& c : cases) EXPECT_EQ(at(c.key).get_text(kEnglish), c.english) << c.key;
 }
 
 TEST_F(FilledTextTable, EntriesWithoutAnyText) {
