@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "conversations/kit/data_dialog_tree.h"
+#include "engine/camera/camera_movement.h"
+#include "engine/camera/camera_position.h"
 #include "engine/dialogue/DialogItem.h"
 #include "engine/dialogue/btn_dialog_bh.h"
 #include "engine/dialogue/talkable_actor_default_bh.h"
@@ -23,6 +25,10 @@ class KitRoomTest : public testkit::StoryKitTest {
   void enter(bool world_buttons = false, std::vector<game::Dialog_row> rows = {}) {
     if (rows.empty()) rows = {choice("darkalb_a_", "none"), choice("darkalb_c_", "exit")};
     enter_room("kit_room.json", [this, world_buttons, rows] {
+      if (zoom != 5) {
+        run().find("Main Camera")->get_component<game::camera_movement>()->target_zoom = zoom;
+        run().find("cid/framing")->get_component<game::camera_position>()->new_zoom = zoom;
+      }
       platform::Object* alberto = run().find("alberto");
       tree = alberto->add_component<game::data_dialog_tree>();
       for (const game::Dialog_row& r : rows) tree->data.rows.push_back({r});
@@ -85,6 +91,7 @@ class KitRoomTest : public testkit::StoryKitTest {
   }
 
   game::data_dialog_tree* tree = nullptr;
+  float zoom = 5;  // the view's orthographic size in the room
 
  private:
   std::string title_of(int index) const {

@@ -174,6 +174,30 @@ TEST_F(KitTaps, TheInventoryOpensAtItsTabAndClosesAtItsSignOrAroundIt) {
   EXPECT_FALSE(player()->path) << "the tap that closes the panel does not walk";
 }
 
+class KitAtZoom : public kitroom::KitRoomTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(KitAtZoom, TheInterfaceStaysInReachAtOtherViewSizes) {
+  zoom = GetParam();
+  enter();
+  ASSERT_FLOAT_EQ(platform::Camera::main(run())->orthographic_size(), zoom);
+  const auto& names = game::constNames::itemsNames;
+  for (std::size_t i = 2; i < 40; ++i) give(names[i]);
+  const char* const closed[] = {"game_ui/inventory_anchor/inventory", "game_ui/edges/show_hotspots",
+                                "crate", "alberto"};
+  for (const char* path : closed) EXPECT_EQ(testkit::tap_fault(run(), *object(path)), "") << path;
+  open_inventory();
+  std::vector<const platform::Object*> open = {
+      object("game_ui/inventory_anchor/inventory/close"),
+      object("game_ui/inventory_anchor/inventory/next_page")};
+  for (const auto& slot : inventory()->items) {
+    open.push_back(&slot->object());
+    open.push_back(slot->btn_exam.get());
+  }
+  for (const platform::Object* o : open) EXPECT_EQ(testkit::tap_fault(run(), *o), "") << o->path();
+}
+
+INSTANTIATE_TEST_SUITE_P(ViewSizes, KitAtZoom, ::testing::Values(4.0f, 5.0f, 6.5f));
+
 TEST_F(KitTaps, ShowHotspotsFadesTheMarkersIn) {
   enter();
   platform::Object* marker = object("crate/marker");

@@ -1,6 +1,7 @@
 // The shipped front-end screens tapped at their screen points, booted from the
-// launch scene: the main menu's save slots and delete buttons, the difficulty
-// choice, and the intro movie's skip button wherever its camera has gone.
+// launch scene: the main menu's save slots (a new game, a saved one) and delete
+// buttons, the difficulty choice, and the intro movie's skip button wherever
+// its camera has gone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +32,28 @@ TEST_F(MenuTaps, AnEmptySlotStartsANewGameAtTheDifficultyChoice) {
   until_scene("difficulty");
   EXPECT_EQ(game::saveload_bh::state().current_save, 0);
   EXPECT_FALSE(game::saveload_bh::get_currentGame().new_game);
+}
+
+TEST_F(MenuTaps, AUsedSlotOpensItsGameInItsScene) {
+  game::Game& used = game::saveload_bh::state().savedGames[3];
+  used.new_game = false;
+  used.pantalla_actual = "cid_castle_front_blocked";
+  used.add_event("castle_door_seen");
+  main_menu();
+  ASSERT_TRUE(tap("slot3"));
+  until_scene("cid_castle_front_blocked");
+  EXPECT_EQ(game::saveload_bh::state().current_save, 3);
+  EXPECT_TRUE(game::root::get_event("castle_door_seen"));
+}
+
+TEST_F(MenuTaps, EverySlotAndItsDeleteButtonAreInReach) {
+  for (game::Game& used : game::saveload_bh::state().savedGames) used.new_game = false;
+  main_menu();
+  for (int i = 0; i < game::saveload_bh::kSlotCount; ++i) {
+    const std::string slot = "slot" + std::to_string(i);
+    EXPECT_EQ(testkit::tap_fault(run(), *object(slot)), "") << slot;
+    EXPECT_EQ(testkit::tap_fault(run(), *object(slot + "/delete")), "") << slot;
+  }
 }
 
 TEST_F(MenuTaps, ADeleteButtonEmptiesItsSlot) {
