@@ -21,6 +21,7 @@ void PointerRouter::add(Collider* c) {
   if (c->router_slot_ != no_slot) return;
   c->router_slot_ = colliders_.size();
   colliders_.push_back(c);
+  canvas_of_.emplace_back();
 }
 
 void PointerRouter::remove(Collider* c) {
@@ -29,6 +30,8 @@ void PointerRouter::remove(Collider* c) {
   colliders_[slot] = colliders_.back();
   colliders_[slot]->router_slot_ = slot;
   colliders_.pop_back();
+  canvas_of_[slot] = std::move(canvas_of_.back());
+  canvas_of_.pop_back();
   c->router_slot_ = no_slot;
 }
 
@@ -52,13 +55,20 @@ struct PointerRouter::Candidate {
 Collider* PointerRouter::pick(Vec2 pixels, const Vec2* world, bool canvases) {
   Candidate best;
   ties_.clear();
-  for (Collider* c : colliders_) {
+  const std::uint64_t version = run_.structure_version();
+  for (std::size_t slot = 0; slot < colliders_.size(); ++slot) {
+    Collider* c = colliders_[slot];
     const Object& o = c->object();
     if (o.layer() == layers::ignore_raycast || c->destroying() || !c->is_active_and_enabled())
       continue;
     Candidate here{c};
     Vec2 point;
-    const Canvas* canvas = Canvas::of(o);
+    CanvasOf& known = canvas_of_[slot];
+    if (known.version != version) {
+      known.canvas = Canvas::of(o);
+      known.version = version;
+    }
+    const Canvas* canvas = known.canvas.get();
     if (canvas && (!canvas->enabled() || canvas->destroying())) continue;
     if (canvas && canvas->screen_space()) {
       if (!canvases) continue;

@@ -30,6 +30,7 @@
 // the press. On a touch screen there is no hover: a touch enters before its down
 // and exits after its up. Targets are held weakly: a destroyed target gets nothing.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -40,6 +41,7 @@ namespace platform {
 class Run;
 class Object;
 class Collider;
+class Canvas;
 
 class PointerRouter {
  public:
@@ -71,6 +73,12 @@ class PointerRouter {
 
   Run& run_;
   std::vector<Collider*> colliders_;  // unordered; ties are settled by the run's order
+  // Each collider's canvas (by its slot), as found at a structure version of the run.
+  struct CanvasOf {
+    Ref<Canvas> canvas;
+    std::uint64_t version = ~std::uint64_t{0};
+  };
+  std::vector<CanvasOf> canvas_of_;
   std::vector<Collider*> ties_;
   Ref<Object> hovered_;
   Ref<Object> pressed_;

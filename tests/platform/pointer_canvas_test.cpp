@@ -138,6 +138,21 @@ TEST_F(CanvasTaps, ACanvasWhoseCameraIsGoneIsAnOverlay) {
   EXPECT_EQ(hit_at(kCentre), "line");
 }
 
+TEST_F(CanvasTaps, MovingAnElementOntoOrOffACanvasTakesEffectAtOnce) {
+  Object* button = box("button", nullptr, {0, 0, 0}, {100, 100});
+  Object* front = box("front", nullptr, {0, 0, -1}, {1, 1});
+  EXPECT_EQ(hit_at(kCentre), "front");
+  Canvas* ui = canvas("ui");
+  button->set_parent(&ui->object(), false);
+  EXPECT_EQ(hit_at(kCentre), "button");
+  button->set_parent(nullptr, false);
+  EXPECT_EQ(hit_at(kCentre), "front");
+  // A canvas added on the element's own object.
+  button->add_component<Canvas>();
+  EXPECT_EQ(hit_at(kCentre), "button");
+  front->destroy();
+}
+
 TEST_F(CanvasTaps, WorldSpaceCanvasElementsAreWorldColliders) {
   Canvas* labels = canvas("labels", CanvasMode::world_space);
   box("behind", nullptr, {2, 0, 1}, {1, 1});
