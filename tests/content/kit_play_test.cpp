@@ -81,6 +81,8 @@ TEST_F(KitPlay, EveryFlowByTapsOnly) {
   EXPECT_THAT(voiced, ElementsAre("darkalb_c_1", "darkalb_c_2"));
   EXPECT_FALSE(g().current_dialog_tree) << "the choice leads to the exit";
   EXPECT_FALSE(panel()->object().active_self());
+  for (const platform::LogLine& l : log().lines())
+    EXPECT_EQ(l.level, platform::LogLevel::info) << "no warning nor error: " << l.text;
 }
 
 }  // namespace

@@ -27,6 +27,16 @@ const char* const kKit[] = {"templates/story_camera", "templates/game_ui", "temp
 
 }  // namespace
 
+namespace {
+platform::RunConfig shipped_content() {
+  platform::RunConfig config;
+  config.content_dir = std::string(MURKMOOR_SOURCE_DIR) + "/content";
+  return config;
+}
+}  // namespace
+
+StoryKitTest::StoryKitTest() : RunTest(shipped_content()) {}
+
 std::string StoryKitTest::data_file(const std::string& name) {
   return std::string(MURKMOOR_SOURCE_DIR) + "/tests/data/" + name;
 }
@@ -39,8 +49,7 @@ void StoryKitTest::SetUp() {
     if (no_add && action == "none") voiced.push_back(name);  // a line's voice key
     if (rules) rules(name, no_add, action);
   };
-  platform::ContentReport report =
-      platform::load_content(run(), std::string(MURKMOOR_SOURCE_DIR) + "/content");
+  platform::ContentReport report = platform::load_content(run(), run().config().content_dir);
   ASSERT_TRUE(report.ok()) << ::testing::PrintToString(report.errors);
   run().input().set_touch_screen(true);
   run().scenes().load(report.first_scene);

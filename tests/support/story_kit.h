@@ -26,6 +26,7 @@ namespace testkit {
 
 class StoryKitTest : public RunTest {
  protected:
+  StoryKitTest();
   // Loads the shipped content and boots it until the first scene after launch shows.
   void SetUp() override;
 
