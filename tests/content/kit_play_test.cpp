@@ -5,14 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "conversations/kit/data_dialog_tree.h"
-#include "engine/dialogue/DialogItem.h"
-#include "engine/dialogue/talkable_actor_default_bh.h"
-#include "engine/interaction/Interactable_actor.h"
-#include "engine/text/Localization_dictionary.h"
+#include <string>
+#include <vector>
+
 #include "kit_room.h"
-#include "platform/audio/audio_system.h"
-#include "platform/ui/ui_text.h"
+#include "platform/core/log.h"
 
 namespace {
 

@@ -9,13 +9,11 @@
 #include <vector>
 
 #include "engine/interaction/Hotspot_fade_in_and_out.h"
-#include "engine/interaction/btn_inv_change_page.h"
 #include "engine/interaction/floating_text_manager.h"
 #include "engine/state/constNames.h"
 #include "kit_room.h"
 #include "platform/camera/camera.h"
 #include "platform/input/pointer_router.h"
-#include "platform/input/tap_point.h"
 #include "platform/physics/collider.h"
 #include "platform/services/preferences.h"
 #include "platform/ui/canvas.h"
