@@ -1,5 +1,6 @@
 // A busy frame: 1,000 objects, 3,000 small components, 500 box colliders under
-// the pointer router while the pointer moves; and lookups by tag.
+// the pointer router while the pointer moves (with and without a screen canvas
+// of buttons over them); and lookups by tag.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/input/pointer_router.h"
 #include "platform/physics/box_collider.h"
+#include "platform/ui/canvas.h"
 
 namespace {
 
@@ -97,6 +99,27 @@ void BM_RouteOnly(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RouteOnly)->Unit(benchmark::kMicrosecond);
+
+// The same with a screen canvas of 20 buttons on top, as the game always has one.
+void BM_RouteWithCanvas(benchmark::State& state) {
+  Run run;
+  build(run, true);
+  Object* ui = run.create_object("canvas");
+  ui->add_component<platform::Canvas>();
+  for (int i = 0; i < 20; ++i) {
+    Object* b = run.create_object("button" + std::to_string(i), ui);
+    b->set_local_position({-900.0f + 90.0f * static_cast<float>(i), 480, 0});
+    b->add_component<platform::BoxCollider>()->set_size({80, 60});
+  }
+  run.step();
+  long long frame = 0;
+  for (auto _ : state) {
+    move_pointer(run, ++frame);
+    run.input().begin_frame();
+    run.pointer().route();
+  }
+}
+BENCHMARK(BM_RouteWithCanvas)->Unit(benchmark::kMicrosecond);
 
 void BM_FindWithTag(benchmark::State& state) {
   Run run;

@@ -65,6 +65,9 @@ bool Game_Character::is_player() const {
 
 void Game_Character::on_create() {
   set_animation_layer_names();
+  // Now, while the menu is still active: it hides itself when it starts, and
+  // a search by tag finds only active objects.
+  if (is_player()) find_verb_menu();
   set_as_player();
   check_position_loadgame();
   check_body_event_handler();

@@ -30,7 +30,11 @@ void DialogItem::Resize(const platform::Rect& rect) {
   height_ = preferred + margin;
   if (t) t->set_height(height_);
   if (platform::BoxCollider* box = collider.get()) {
-    box->set_offset({-object().local_position().x, preferred});
+    // Centred on the line's own rectangle, so that every row of a wrapped text
+    // picks this line and no other (a centre at the text's height would hang
+    // over the next line and leave this one's lower rows to the line below).
+    const float pivot_y = t ? t->pivot().y : 0.0f;
+    box->set_offset({-object().local_position().x, (0.5f - pivot_y) * height_});
     box->set_size({rect.width, height_});
   }
 }

@@ -13,6 +13,7 @@
 //   7. end of frame: end_of_frame hooks, screen captures, deferred destruction,
 //      scene activation.
 // Time advances by the fixed frame time at the beginning of each frame.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -129,6 +130,9 @@ class Run {
 
   // Components in frame order (execution order, then scene order).
   const std::vector<Component*>& ordered_components();
+  // Changes whenever objects or components are created, destroyed, added,
+  // removed or moved in the hierarchy; caches of what hangs where compare it.
+  std::uint64_t structure_version() const { return structure_version_; }
 
   // Called with the phase number (1 to 7) as each phase begins; for tests and tracing.
   std::function<void(int)> on_phase;
@@ -173,7 +177,10 @@ class Run {
   void notify_deactivation(Object* object);  // subtree became inactive in hierarchy
   void activate_component(Component* c);
   void finish_build();
-  void mark_dirty() { order_dirty_ = true; }
+  void mark_dirty() {
+    order_dirty_ = true;
+    ++structure_version_;
+  }
   void tag_changed(Object* object, const std::string& old_tag);
   void request_destroy(Object* object, float delay);
   void request_remove(Component* component);
@@ -213,6 +220,7 @@ class Run {
   std::vector<Component*> ordered_;
   std::vector<Component*> system_components_;
   bool order_dirty_ = true;
+  std::uint64_t structure_version_ = 0;
   int build_depth_ = 0;
   std::vector<Ref<Object>> built_;
   std::unordered_set<Object*> built_set_;

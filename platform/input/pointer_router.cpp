@@ -7,6 +7,7 @@
 #include "platform/core/run.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/canvas.h"
 
 namespace platform {
 
@@ -20,6 +21,7 @@ void PointerRouter::add(Collider* c) {
   if (c->router_slot_ != no_slot) return;
   c->router_slot_ = colliders_.size();
   colliders_.push_back(c);
+  canvas_of_.emplace_back();
 }
 
 void PointerRouter::remove(Collider* c) {
@@ -28,51 +30,104 @@ void PointerRouter::remove(Collider* c) {
   colliders_[slot] = colliders_.back();
   colliders_[slot]->router_slot_ = slot;
   colliders_.pop_back();
+  canvas_of_[slot] = std::move(canvas_of_.back());
+  canvas_of_.pop_back();
   c->router_slot_ = no_slot;
 }
 
-Collider* PointerRouter::hit_test(Vec2 world) {
-  Collider* best = nullptr;
-  float best_z = 0;
+struct PointerRouter::Candidate {
+  Collider* collider = nullptr;
+  bool overlay = false;  // on an overlay canvas
+  bool canvas = false;   // on a screen canvas (overlay or camera)
+  float depth = 0;       // world z, or the camera canvas's depth
+  int sorting = 0;
+
+  // Negative when this wins over `o`, positive when `o` wins, 0 for the run's order to settle.
+  int compare(const Candidate& o) const {
+    if (overlay != o.overlay) return overlay ? -1 : 1;
+    if (!overlay && depth != o.depth) return depth < o.depth ? -1 : 1;
+    if (canvas != o.canvas) return canvas ? -1 : 1;
+    if (canvas && sorting != o.sorting) return sorting > o.sorting ? -1 : 1;
+    return 0;
+  }
+};
+
+Collider* PointerRouter::pick(Vec2 pixels, const Vec2* world, bool canvases) {
+  Candidate best;
   ties_.clear();
-  for (Collider* c : colliders_) {
+  const std::uint64_t version = run_.structure_version();
+  for (std::size_t slot = 0; slot < colliders_.size(); ++slot) {
+    Collider* c = colliders_[slot];
     const Object& o = c->object();
     if (o.layer() == layers::ignore_raycast || c->destroying() || !c->is_active_and_enabled())
       continue;
-    if (!c->overlap_point(world)) continue;
-    float z = o.position().z;
-    if (!best || z < best_z) {
-      best = c;
-      best_z = z;
+    Candidate here{c};
+    Vec2 point;
+    CanvasOf& known = canvas_of_[slot];
+    if (known.version != version) {
+      known.canvas = Canvas::of(o);
+      known.version = version;
+    }
+    const Canvas* canvas = known.canvas.get();
+    if (canvas && (!canvas->enabled() || canvas->destroying())) continue;
+    if (canvas && canvas->screen_space()) {
+      if (!canvases) continue;
+      point = canvas->screen_to_world(pixels).xy();
+      here.canvas = true;
+      here.sorting = canvas->sorting_order();
+      if (std::optional<float> d = canvas->depth())
+        here.depth = *d;
+      else
+        here.overlay = true;
+    } else {
+      if (!world) continue;
+      point = *world;
+      here.depth = o.position().z;
+    }
+    if (!c->overlap_point(point)) continue;
+    const int order = best.collider ? here.compare(best) : -1;
+    if (order < 0) {
+      best = here;
       ties_.clear();
-    } else if (z == best_z) {
-      if (ties_.empty()) ties_.push_back(best);
+    } else if (order == 0) {
+      if (ties_.empty()) ties_.push_back(best.collider);
       ties_.push_back(c);
     }
   }
-  if (ties_.empty()) return best;
+  if (ties_.empty()) return best.collider;
+  // World colliders: the first in the run's order; canvas elements: the last,
+  // which is drawn on top.
+  Collider* settled = nullptr;
   for (Component* c : run_.ordered_components())
-    if (std::find(ties_.begin(), ties_.end(), c) != ties_.end()) return static_cast<Collider*>(c);
-  return best;
+    if (std::find(ties_.begin(), ties_.end(), c) != ties_.end()) {
+      settled = static_cast<Collider*>(c);
+      if (!best.canvas) break;
+    }
+  return settled ? settled : best.collider;
+}
+
+Collider* PointerRouter::hit_test(Vec2 world) {
+  return pick({}, &world, false);
 }
 
 Collider* PointerRouter::hit_test_screen(Vec2 pixels) {
   Camera* cam = Camera::main(run_);
-  if (!cam) return nullptr;
-  return hit_test(cam->screen_to_world({pixels.x, pixels.y, 0}).xy());
+  if (!cam) return pick(pixels, nullptr, true);
+  Vec2 world = cam->screen_to_world({pixels.x, pixels.y, 0}).xy();
+  return pick(pixels, &world, true);
 }
 
 void PointerRouter::route() {
   Input& in = run_.input();
-  Object* hit = nullptr;
+  Vec2 px = in.pointer_position();
   if (Camera* cam = Camera::main(run_)) {
-    Vec2 px = in.pointer_position();
     pointer_world_ = cam->screen_to_world({px.x, px.y, 0}).xy();
-    if (Collider* c = hit_test_screen(px)) hit = &c->object();
   } else if (!warned_no_camera_ && !colliders_.empty()) {  // nothing to route is no news
     warned_no_camera_ = true;
-    run_.log().warning("pointer: no main camera, pointer events are not routed");
+    run_.log().warning("pointer: no main camera, pointer events reach only screen canvases");
   }
+  Collider* c = hit_test_screen(px);
+  Object* hit = c ? &c->object() : nullptr;
 
   bool down = in.pressed(PointerButton::primary);
   bool up = in.released(PointerButton::primary);

@@ -1,11 +1,26 @@
 #pragma once
 // Routes the primary pointer to the colliders, once per frame (phase 2).
 //
-// The pointer is taken to world space through the main camera (no main camera:
-// nothing is hit). Of the enabled colliders on active objects not on the
-// "Ignore Raycast" layer that contain the point, the one whose object has the
-// smallest world z wins (the camera looks toward +z); on equal z, the one that
-// comes first in the run's component order (execution order, then scene order).
+// A collider belongs to the canvas nearest it in its object or parents. Who wins
+// a press at a screen point:
+//  1. Overlay canvases (screen space, no live render camera) first, over
+//     everything. A collider on a screen canvas is tested at the canvas point of
+//     the pixel: its offset from the screen's centre in canvas units (pixels),
+//     taken to the world through the canvas object's transform; so its shape is
+//     laid out in canvas units, as the canvas draws it (ui/canvas.h). Higher
+//     sorting order wins, then the later in the run's component order (drawn on
+//     top: a child before its parent).
+//  2. Then by depth, nearest first (the camera looks toward +z): world colliders
+//     (no canvas, or a world-space canvas) at their object's world z, tested at
+//     the pointer's world point through the main camera; colliders on camera
+//     canvases (screen space with a live render camera) at the canvas's depth,
+//     camera z + plane distance, tested at the canvas point as above. On equal
+//     depth a camera canvas beats the world; between camera canvases higher
+//     sorting order, then the later in component order; between world colliders
+//     the earlier in component order (execution order, then scene order).
+// Skipped: disabled colliders, inactive objects, objects on "Ignore Raycast", and
+// colliders on a disabled canvas (it shows nothing). Without a main camera only
+// the screen canvases are hit.
 //
 // Every enabled component of the winner's object gets, in this order within a
 // frame: pointer_exit (the previous target), pointer_enter, pointer_over (each
@@ -15,6 +30,7 @@
 // the press. On a touch screen there is no hover: a touch enters before its down
 // and exits after its up. Targets are held weakly: a destroyed target gets nothing.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -25,6 +41,7 @@ namespace platform {
 class Run;
 class Object;
 class Collider;
+class Canvas;
 
 class PointerRouter {
  public:
@@ -32,7 +49,7 @@ class PointerRouter {
 
   void route();
 
-  // The nearest collider at a world point by the rules above, or null.
+  // The nearest world collider at a world point (step 2 without the canvases), or null.
   Collider* hit_test(Vec2 world);
   // What a press at a screen point (pixels from the bottom-left corner) reaches,
   // or null: the collider that route() would pick for a pointer there.
@@ -49,11 +66,19 @@ class PointerRouter {
   void remove(Collider* collider);
 
  private:
+  struct Candidate;
   enum class Event { enter, exit, over, down, up, click };
+  Collider* pick(Vec2 pixels, const Vec2* world, bool canvases);
   void deliver(Object* target, Event event);
 
   Run& run_;
   std::vector<Collider*> colliders_;  // unordered; ties are settled by the run's order
+  // Each collider's canvas (by its slot), as found at a structure version of the run.
+  struct CanvasOf {
+    Ref<Canvas> canvas;
+    std::uint64_t version = ~std::uint64_t{0};
+  };
+  std::vector<CanvasOf> canvas_of_;
   std::vector<Collider*> ties_;
   Ref<Object> hovered_;
   Ref<Object> pressed_;

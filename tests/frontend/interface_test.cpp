@@ -1,6 +1,6 @@
-// The in-game interface root: built from the shipped template, registered and
-// hidden at its start, shown and re-anchored by input unblocking, and its
-// options-button switch.
+// The in-game interface root: built from the shipped template, its edge
+// elements registered and hidden at their start, shown and re-anchored by input
+// unblocking, and the options-button switch.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +12,7 @@
 #include "engine/characters/game_ui_hooks.h"
 #include "engine/state/root.h"
 #include "frontend/interface/set_ui_container.h"
-#include "platform/scene_data/scene_data.h"
+#include "platform/scene_data/content_folder.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -24,14 +24,14 @@ class GameUiRoot : public testkit::GameTest {
   void SetUp() override {
     start_game();
     frontend_kit::add_main_camera(run());
-    std::vector<std::string> errors;
-    auto data = platform::SceneData::read_file(
-        std::string(MURKMOOR_SOURCE_DIR) + "/content/resources/templates/game_ui.json",
-        "templates/game_ui.json", platform::SceneData::Kind::template_tree, errors);
-    ASSERT_TRUE(data) << (errors.empty() ? "" : errors.front());
-    data->register_template(run(), "templates/game_ui");
+    platform::ContentReport report =
+        platform::load_content(run(), std::string(MURKMOOR_SOURCE_DIR) + "/content");
+    ASSERT_TRUE(report.ok()) << ::testing::PrintToString(report.errors);
   }
-  Object* place_ui() { return run().scenes().instantiate("templates/game_ui"); }
+  // The template's root holds the edge elements' container, which hides itself.
+  Object* place_ui() {
+    return run().scenes().instantiate("templates/game_ui")->find_child("edges");
+  }
   Object* button(Object* ui) { return ui->find_child("options_button"); }
 };
 
@@ -41,8 +41,10 @@ TEST_F(GameUiRoot, RegistersAndHidesItselfAtItsStart) {
   ASSERT_TRUE(g().game_ui);
   EXPECT_EQ(&g().game_ui->object(), ui);
   EXPECT_FALSE(ui->active_self());
-  ASSERT_EQ(g().game_ui->reset_obj.size(), 1u);
+  // The options button first, as the switch below needs it.
+  ASSERT_EQ(g().game_ui->reset_obj.size(), 2u);
   EXPECT_EQ(&g().game_ui->reset_obj[0]->object(), button(ui));
+  EXPECT_EQ(&g().game_ui->reset_obj[1]->object(), ui->find_child("show_hotspots"));
 }
 
 TEST_F(GameUiRoot, InputHooksHideItAndShowItReanchored) {
