@@ -273,6 +273,38 @@ TEST_F(SaveTest, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(run().files().read(kSaveFile), before);
 }
 
+TEST_F(SaveTest, AFailedWriteKeepsTheChangedMarkUntilASaveGetsThrough) {
+  add_input_controller();
+  root::add_event("progress");
+  run().files().inject(platform::FileFault::disk_full, kSaveFile, 2);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    root::try_auto_save();
+    seconds(0.2f);
+    EXPECT_TRUE(current().change) << "attempt " << attempt;
+  }
+  EXPECT_EQ(file_writes(), 0);
+  EXPECT_EQ(log().count("the game could not be saved"), 1) << "logged once, not per attempt";
+
+  // The end screen's save leaves the mark as it was, written or not.
+  run().files().inject(platform::FileFault::write_failure, kSaveFile);
+  root::save_game("end");
+  EXPECT_TRUE(current().change);
+
+  root::try_auto_save();
+  seconds(0.2f);
+  EXPECT_FALSE(current().change);
+  EXPECT_EQ(file_writes(), 1);
+  ASSERT_EQ(file_games().size(), 6u);
+  EXPECT_TRUE(file_games()[5].get_event("progress"));
+
+  // A later failure is news again.
+  root::add_event("more");
+  run().files().inject(platform::FileFault::write_failure, kSaveFile);
+  root::save_game("exit_game");
+  EXPECT_TRUE(current().change);
+  EXPECT_EQ(log().count("the game could not be saved"), 2);
+}
+
 TEST_F(SaveTest, SlotPicturesComeBackAsSprites) {
   EXPECT_EQ(saveload_bh::get_snapshot(2), nullptr);
   saveload_bh::take_snapshot(2);
