@@ -1,0 +1,108 @@
+// The shipped main menu's delete buttons, played by taps: a delete arms the
+// confirmation panel; "yes" empties the slot in memory only, "no" changes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/state/save_file.h"
+#include "engine/state/saveload_bh.h"
+#include "frontend/install_hooks.h"
+#include "platform/input/input.h"
+#include "platform/scene_data/content_folder.h"
+#include "platform/services/files.h"
+#include "platform/ui/ui_text.h"
+#include "support/pointer_driver.h"
+#include "support/run_fixture.h"
+
+namespace {
+
+constexpr const char* kSaveFile = "/quillMere_murkmoorKeep_.gd";
+
+// Slot 1 sits at (0, 1.2); its delete button 1.8 right of and 1.3 above it.
+constexpr platform::Vec2 kDeleteSlot1{1.8f, 2.5f};
+constexpr platform::Vec2 kYes{-2, -0.9f};
+constexpr platform::Vec2 kNo{2, -0.9f};
+
+platform::RunConfig shipped() {
+  platform::RunConfig c;
+  c.content_dir = std::string(MURKMOOR_SOURCE_DIR) + "/content";
+  return c;
+}
+
+class MainMenuDelete : public testkit::RunTest {
+ protected:
+  MainMenuDelete() : RunTest(shipped()) {}
+
+  void SetUp() override {
+    game::install_frontend_hooks();
+    platform::ContentReport report = platform::load_content(run(), run().config().content_dir);
+    ASSERT_TRUE(report.ok()) << ::testing::PrintToString(report.errors);
+    run().input().set_touch_screen(true);
+
+    std::vector<game::Game> games(6);
+    games[1].new_game = false;
+    games[1].time_played = 3909;
+    games[1].pantalla_actual = "cid_castle_front_blocked";
+    games[1].add_event("kept");
+    saved = game::encode_save_list(games);
+    ASSERT_TRUE(run().files().write(kSaveFile, saved));
+
+    run().scenes().load("launch");
+    until([&] { return run().scenes().active_scene_name() == "main_menu"; });
+    seconds(2);  // the title taps itself and the slots fade in
+  }
+
+  std::string shown(const std::string& path) {
+    platform::Object* o = run().find(path);
+    if (!o || !o->active_in_hierarchy()) return "(hidden)";
+    return o->get_component<platform::UiText>()->text();
+  }
+  bool panel_shows() {
+    platform::Object* panel = run().find("confirm_delete");
+    return panel && panel->active_in_hierarchy();
+  }
+  const game::Game& slot1() { return game::saveload_bh::state().savedGames.at(1); }
+
+  std::vector<std::uint8_t> saved;
+};
+
+TEST_F(MainMenuDelete, ConfirmingEmptiesTheSlotAndTheFileKeepsItUntilTheNextSave) {
+  ASSERT_EQ(shown("slot1/action"), "LOAD GAME");
+  ASSERT_EQ(shown("slot1/date"), "Time played 1:05:09");
+
+  testkit::tap_world(run(), kDeleteSlot1);
+  EXPECT_TRUE(panel_shows());
+  EXPECT_EQ(shown("confirm_delete/question"), "ARE YOU SURE?");
+  EXPECT_FALSE(slot1().new_game) << "a delete only asks";
+
+  testkit::tap_world(run(), kYes);
+  EXPECT_FALSE(panel_shows());
+  EXPECT_TRUE(slot1().new_game);
+  EXPECT_FALSE(slot1().get_event("kept"));
+  EXPECT_EQ(shown("slot1/action"), "NEW GAME");
+  EXPECT_EQ(shown("slot1/date"), "");
+  EXPECT_EQ(shown("slot1/delete"), "(hidden)");
+  EXPECT_EQ(run().files().read(kSaveFile), saved);
+}
+
+TEST_F(MainMenuDelete, CancellingChangesNothing) {
+  testkit::tap_world(run(), kDeleteSlot1);
+  ASSERT_TRUE(panel_shows());
+  testkit::tap_world(run(), {0, 1.2f});  // the slot under the panel does not take the tap
+  EXPECT_TRUE(panel_shows());
+  EXPECT_EQ(run().scenes().active_scene_name(), "main_menu");
+
+  testkit::tap_world(run(), kNo);
+  EXPECT_FALSE(panel_shows());
+  EXPECT_FALSE(slot1().new_game);
+  EXPECT_TRUE(slot1().get_event("kept"));
+  EXPECT_EQ(shown("slot1/action"), "LOAD GAME");
+  EXPECT_EQ(shown("slot1/date"), "Time played 1:05:09");
+  EXPECT_EQ(shown("slot1/delete"), "X");
+  EXPECT_EQ(run().files().read(kSaveFile), saved);
+  seconds(2);
+  EXPECT_EQ(run().scenes().active_scene_name(), "main_menu") << "no slot was started";
+}
+
+}  // namespace
