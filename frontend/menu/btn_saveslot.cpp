@@ -58,6 +58,7 @@ void btn_saveslot::on_create() {
 }
 
 std::string btn_saveslot::time_played_label(int seconds) {
+  if (seconds < 0) seconds = 0;
   char clock[32];
   std::snprintf(clock, sizeof clock, "%d:%02d:%02d", seconds / 3600, seconds % 3600 / 60,
                 seconds % 60);
