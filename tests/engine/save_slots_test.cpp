@@ -119,6 +119,21 @@ TEST_F(SaveTest, PlayedTimeAddsUpOverSaves) {
   EXPECT_EQ(current().time_played, 60);
 }
 
+TEST_F(SaveTest, PlayedTimeSaturatesAtTheLimit) {
+  current().time_played = 2147483647 - 5;
+  g().time_start_sesion = static_cast<int>(run().time());
+  advance_to(run().time() + 60);
+  root::save_game("auto_save");
+  EXPECT_EQ(current().time_played, 2147483647);
+  ASSERT_EQ(file_games().size(), 6u);
+  EXPECT_EQ(file_games()[5].time_played, 2147483647);
+
+  Game low;
+  low.time_played = -2147483647;
+  low.save_time_played(-10);
+  EXPECT_EQ(low.time_played, -2147483647 - 1);
+}
+
 TEST_F(SaveTest, TheAutomaticSaveHappensOnlyWhenNothingStandsAgainstIt) {
   enum Against { nothing, debug, unchanged, director, tree, dead_tree, blocked };
   struct Case {
