@@ -92,7 +92,7 @@ public class Arrays {
 public static class Shapes {
   public static readonly string[] Names = {
     "primitives", "primitive_arrays", "strings", "nested_lists", "nulls",
-    "shared", "arrays", "save_slots", "achievements",
+    "shared", "arrays", "save_slots", "achievements", "dictionary",
   };
 
   public static object Build(string name) {
@@ -106,6 +106,7 @@ public static class Shapes {
       case "arrays": return ArraysShape();
       case "save_slots": return SaveSlots();
       case "achievements": return Achievements();
+      case "dictionary": return DictionaryOfLists();
     }
     throw new ArgumentException("unknown shape " + name);
   }
@@ -280,6 +281,22 @@ public static class Shapes {
     h.add_item("lamp", 1);
     h.change = true;
     return slots;
+  }
+
+  static Dictionary<string, List<int>> DictionaryOfLists() {
+    var d = new Dictionary<string, List<int>>();
+    d.Add("empty", new List<int>());
+    var some = new List<int>();
+    some.Add(1);
+    some.Add(2);
+    some.Add(3);
+    d.Add("some", some);
+    d.Add("again", some);
+    d.Add("none", null);
+    var one = new List<int>();
+    one.Add(-7);
+    d.Add("one", one);
+    return d;
   }
 
   static List<AchievementGame> Achievements() {
