@@ -69,7 +69,7 @@ TEST_P(PeerRoundTrip, ComesBackFromThePeerAsItWent) {
   EXPECT_EQ(run.output, peer_text(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(PeerStreams, PeerRoundTrip, ::testing::Values("dictionary"),
+INSTANTIATE_TEST_SUITE_P(PeerStreams, PeerRoundTrip, ::testing::Values("dictionary", "save_nulls"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
