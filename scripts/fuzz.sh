@@ -5,6 +5,7 @@
 # build/fuzz/artifacts/<name>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/setup.sh fuzz
 seconds=${FUZZ_SECONDS:-60}
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
