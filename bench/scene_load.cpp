@@ -1,4 +1,5 @@
-// Loading a 2,000-object scene file: parsing, the full check and the build.
+// Loading a 2,000-object scene file: parsing, the full check and the build; and
+// tearing flat scenes of 8k to 100k objects down at a scene change.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/run.h"
+#include "platform/physics/box_collider.h"
 #include "platform/scene_data/scene_data.h"
 
 namespace {
@@ -96,5 +98,36 @@ void BM_LoadSceneFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadSceneFile)->Unit(benchmark::kMillisecond);
+
+// A scene change out of a flat scene: every object goes, each with its collider's
+// hooks. The time should grow with the count, not with its square.
+void BM_TearDownFlatScene(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto run = std::make_unique<platform::Run>();
+    run->scenes().register_scene("next", [](platform::Run&) {});
+    {
+      platform::Run::BuildScope scope(*run);
+      for (int i = 0; i < count; ++i)
+        run->create_object("thing" + std::to_string(i))->add_component<platform::BoxCollider>();
+    }
+    run->step();
+    run->scenes().load("next");
+    state.ResumeTiming();
+    while (run->scenes().active_scene_name() != "next") run->step();
+    state.PauseTiming();
+    run.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(count);
+}
+BENCHMARK(BM_TearDownFlatScene)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Arg(32000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace

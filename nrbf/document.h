@@ -99,7 +99,9 @@ struct StringObject {
 struct Object {
   using Body = std::variant<ClassObject, ArrayObject, StringObject>;
   Body body;
-  std::int32_t id = 0;                // the id in the stream it was read from; 0 for built objects
+  // The id in the stream it was read from; 0 for built objects. Negative for a value type
+  // written inline, which the writer writes inline again.
+  std::int32_t id = 0;
   std::optional<std::size_t> offset;  // byte offset of its record in that stream
 
   const ClassObject* as_class() const { return std::get_if<ClassObject>(&body); }

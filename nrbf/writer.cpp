@@ -298,6 +298,11 @@ class Writer {
     if (!detail::accepts(&declared, record) || !detail::fits(&declared, target)) {
       throw Error(doc_.describe(ref) + " where " + detail::describe(declared) + " is declared");
     }
+    if (target.as_class() && target.id < 0 && ids_[ref.index] == 0 &&
+        inline_depth_ < kMaxInlineDepth) {
+      write_value_type(ref, *target.as_class());
+      return;
+    }
     bool is_new = false;
     std::int32_t id = id_of(ref, is_new);
     if (is_new && target.as_string()) {
@@ -309,6 +314,20 @@ class Writer {
     if (is_new) queue_.push_back(ref);
     out_.u8(static_cast<std::uint8_t>(RecordType::MemberReference));
     out_.i32(id);
+  }
+
+  // A value type (a struct, such as a dictionary's key-value pair) has no identity: the
+  // reference writer puts it inline where it is held, under a negative id of its own that takes
+  // a turn of the counter but is no lookup. Written as a reference instead, the reference
+  // runtime reads it back as null.
+  // A hostile graph could hold one more time (it is then referred to, as the reader allows) or
+  // nest them deeper than a reader takes (the rest then go out as references).
+  void write_value_type(ObjectRef ref, const ClassObject& object) {
+    std::int32_t id = -next_id();
+    ids_[ref.index] = id;
+    ++inline_depth_;
+    write_class(ref, id, object);
+    --inline_depth_;
   }
 
   void flush_nulls() {
@@ -366,6 +385,9 @@ class Writer {
   std::int32_t counter_ = 1;
   std::int64_t previous_ = -1;
   std::uint32_t pending_nulls_ = 0;
+  // Well inside the reader's bound on records nested inline.
+  static constexpr int kMaxInlineDepth = 32;
+  int inline_depth_ = 0;
 };
 
 }  // namespace

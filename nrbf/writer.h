@@ -4,7 +4,8 @@
 // record the first time a class appears and ClassWithId after, the root first and every other
 // object in the breadth-first order it is first referred to, strings inline where first met and
 // referred to after, and null runs in single-dimension arrays. Ids follow the reference writer's
-// counter, which also advances on every lookup of an object it has already seen.
+// counter, which also advances on every lookup of an object it has already seen. A class object
+// read under a negative id is a value type: it goes out inline where it is held, as it came in.
 
 #include <cstdint>
 #include <vector>

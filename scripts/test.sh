@@ -2,7 +2,7 @@
 # Builds the default configuration and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 cmake --preset default >/dev/null
 cmake --build --preset default
 ctest --preset default

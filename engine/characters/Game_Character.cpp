@@ -1,6 +1,8 @@
 #include "engine/characters/Game_Character.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "engine/camera/camera_position.h"
 #include "engine/characters/Animator_body_events.h"
@@ -103,8 +105,20 @@ void Game_Character::check_position_loadgame() {
   root_state& s = root::state();
   if (!is_player() || !s.set_player_position_load) return;
   Game& g = saveload_bh::get_currentGame();
-  object().set_position({g.char_position_x, g.char_position_y, 0});
   s.set_player_position_load = false;
+  // Scenes span some dozens of units; anything else comes from a damaged file
+  // and would leave the player nowhere to be seen or reached.
+  constexpr float kFarthest = 100000;
+  auto placeable = [](float v) { return std::isfinite(v) && std::fabs(v) <= kFarthest; };
+  if (!placeable(g.char_position_x) || !placeable(g.char_position_y)) {
+    char where[64];
+    std::snprintf(where, sizeof where, "(%g, %g)", static_cast<double>(g.char_position_x),
+                  static_cast<double>(g.char_position_y));
+    run().log().warning(std::string("the saved position ") + where +
+                        " is no place in the scene; the player starts at the scene's spawn point");
+    return;
+  }
+  object().set_position({g.char_position_x, g.char_position_y, 0});
 }
 
 void Game_Character::check_body_event_handler() {

@@ -1,6 +1,7 @@
 #include "engine/state/Game.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/run.h"
 #include "platform/services/clock.h"
@@ -56,6 +57,12 @@ void Game::remove_item(std::string_view name, std::int32_t q) {
 bool Game::IsVariable(std::string_view name) const {
   return std::any_of(variables_.begin(), variables_.end(),
                      [&](const std::string& v) { return v.find(name) != std::string::npos; });
+}
+
+void Game::save_time_played(std::int32_t seconds) {
+  const std::int64_t sum = std::int64_t{time_played} + seconds;
+  time_played = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 void Game::save_date() {

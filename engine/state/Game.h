@@ -54,7 +54,8 @@ class Game {
 
   // play_date = the local date and time now (the run's clock).
   void save_date();
-  void save_time_played(std::int32_t seconds) { time_played += seconds; }
+  // Adds, saturating at the int32 limits: a record near them never wraps.
+  void save_time_played(std::int32_t seconds);
   bool get_change() const { return change; }
   void set_change(bool value) { change = value; }
 

@@ -41,6 +41,7 @@ root_state& root::state() {
 
 void root::on_create() {
   state().instance = this;
+  state().launch_scene = the_run().scenes().active_scene_name();
 }
 
 void root::start_cloud_check() {

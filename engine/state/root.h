@@ -61,6 +61,8 @@ struct root_state {
   platform::Ref<Interactable_object> buffered_interactable;
   platform::Ref<Dialog_tree> current_dialog_tree;
   int time_start_sesion = 0;
+  bool save_failing = false;  // the last save could not be written (logged once)
+  std::string launch_scene;   // the scene root started in
   std::string player_spawn = "none";
   std::vector<std::string> buffered_start_dialog;
   platform::Color player_text_color{1.0f, 0.9215686f, 0.0156863f, 1.0f};

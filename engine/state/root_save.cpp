@@ -32,6 +32,7 @@ void root::save_game(std::string_view origin) {
   root_state& s = state();
   Game& g = saveload_bh::get_currentGame();
   if (Game_Character* player = s.player_script.get()) player->update_save_position();
+  const bool was_changed = g.change;
   if (origin != "end") {
     g.pantalla_actual = the_run().scenes().active_scene_name();
     g.save_date();
@@ -39,7 +40,15 @@ void root::save_game(std::string_view origin) {
     g.change = false;
     saveload_bh::take_snapshot(saveload_bh::state().current_save);
   }
-  saveload_bh::Save();
+  if (saveload_bh::Save()) {
+    s.save_failing = false;
+  } else {
+    // The progress is not on disk: the next automatic save must try again.
+    g.change = was_changed;
+    if (!s.save_failing)
+      the_run().log().error("the game could not be saved; it is tried again at the next save");
+    s.save_failing = true;
+  }
   s.time_start_sesion = whole_seconds();
   story_hooks::call_save(saveload_bh::state().current_save, g.pantalla_actual, origin);
 }

@@ -52,9 +52,21 @@ nrbf::ObjectRef add_game(nrbf::Document& doc, const SaveClasses& c, const Game& 
        nrbf::add_string_list(doc, g.variables())});
 }
 
+// The reference runtime writes and reads null lists and null texts in lists.
 std::vector<std::string> strings_or_empty(const nrbf::Document& doc, const nrbf::Value& v) {
   if (v.is_null()) return {};
-  return nrbf::string_list(doc, v);
+  std::vector<std::string> out;
+  std::span<const nrbf::Value> items = nrbf::list_items(doc, v);
+  out.reserve(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    try {
+      out.push_back(nrbf::optional_text_of(doc, items[i]).value_or(""));
+    } catch (nrbf::Error& e) {
+      e.add_context("element " + std::to_string(i));
+      throw;
+    }
+  }
+  return out;
 }
 
 Game read_game(const nrbf::Document& doc, const nrbf::ClassView& v) {
@@ -96,8 +108,23 @@ DecodedSaves decode_save_list(std::span<const std::uint8_t> bytes) {
   try {
     nrbf::Document doc = nrbf::read(bytes);
     std::vector<Game> games;
-    for (const nrbf::ClassView& v : nrbf::class_list(doc, nrbf::Value(doc.root()), "Game"))
-      games.push_back(read_game(doc, v));
+    std::span<const nrbf::Value> slots = nrbf::list_items(doc, nrbf::Value(doc.root()));
+    games.reserve(slots.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      if (slots[i].is_null()) {
+        out.null_slots.push_back(static_cast<int>(i));
+        games.emplace_back();
+        continue;
+      }
+      try {
+        nrbf::ClassView v(doc, slots[i]);
+        v.expect("Game");
+        games.push_back(read_game(doc, v));
+      } catch (nrbf::Error& e) {
+        e.add_context("element " + std::to_string(i) + " of a list of Game");
+        throw;
+      }
+    }
     out.games = std::move(games);
   } catch (const nrbf::Error& e) {
     out.error = e.what();

@@ -20,9 +20,11 @@ std::vector<std::uint8_t> encode_save_list(const std::vector<Game>& games);
 struct DecodedSaves {
   std::optional<std::vector<Game>> games;  // none when the stream is refused
   std::string error;                       // why, with the byte offset when known
+  std::vector<int> null_slots;             // places that held no record: fresh ones there
 };
-// A record without `variables` gets an empty list; a null list reads as empty.
-// Anything else that does not fit the records' shape refuses the whole stream.
+// A record without `variables` gets an empty list; a null list reads as empty, a
+// null text (also inside a list) as "", a null record as a fresh one. Anything
+// else that does not fit the records' shape refuses the whole stream.
 DecodedSaves decode_save_list(std::span<const std::uint8_t> bytes);
 
 }  // namespace game

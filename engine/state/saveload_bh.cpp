@@ -97,6 +97,9 @@ void saveload_bh::Load() {
     return;
   }
   s.savedGames = std::move(*decoded.games);
+  for (int slot : decoded.null_slots)
+    run().log().warning("the save file holds no record for slot " + std::to_string(slot) +
+                        "; it starts empty");
   if (s.savedGames.size() < kSlotCount) {
     run().log().warning("the save file holds " + std::to_string(s.savedGames.size()) +
                         " records; the missing slots start empty");

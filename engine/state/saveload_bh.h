@@ -44,8 +44,9 @@ class saveload_bh {
   // could not be written, the old file then being whole.
   static bool Save();
   // Reads the save file when there is one. A file of fewer than six records
-  // keeps them and gets fresh records for the missing slots; a file that cannot
-  // be read is logged, set aside under another name, and the slots stay as they were.
+  // keeps them and gets fresh records for the missing slots, as does a null
+  // slot (logged); a file that cannot be read is logged, set aside under another
+  // name, and the slots stay as they were.
   static void Load();
 
   static void take_snapshot(int n);

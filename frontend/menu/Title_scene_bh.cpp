@@ -35,13 +35,28 @@ const std::vector<card>& cards() {
   return table;
 }
 
+// The active scene's card; none for the first card and any scene the table does not know.
+const card* active_card() {
+  const std::string scene = root_scene_changes::get_scene_name();
+  for (const card& c : cards())
+    if (c.scene == scene) return &c;
+  return nullptr;
+}
+
 }  // namespace
 
 void Title_scene_bh::describe(platform::ClassBuilder<Title_scene_bh>& c) {
   c.field("next_screen", &Title_scene_bh::next_screen)
       .field("spawn_postion", &Title_scene_bh::spawn_postion)
       .op("change_screen", &Title_scene_bh::change_screen)
-      .op("change_subtitle", &Title_scene_bh::change_subtitle);
+      .op("change_subtitle", &Title_scene_bh::change_subtitle)
+      .order(-10);  // created before the card's texts show their keys
+}
+
+void Title_scene_bh::on_create() {
+  const card* c = active_card();
+  change_subtitle(c ? c->chapter : 1);
+  keys_set_ = true;
 }
 
 void Title_scene_bh::scene_start() {
@@ -53,16 +68,14 @@ void Title_scene_bh::scene_start() {
 }
 
 void Title_scene_bh::check_achievs() {
-  const std::string scene = root_scene_changes::get_scene_name();
-  for (const card& c : cards()) {
-    if (c.scene != scene) continue;
-    for (auto hook : c.hooks) hook();
-    change_subtitle(c.chapter);
-    return;
+  const card* c = active_card();
+  if (c) {
+    for (auto hook : c->hooks) hook();
+  } else {
+    AchievementsEventlistener::StartGame();  // the first card
   }
-  // The first card, and any card scene the table does not know.
-  AchievementsEventlistener::StartGame();
-  change_subtitle(1);
+  if (!keys_set_) change_subtitle(c ? c->chapter : 1);
+  keys_set_ = true;
 }
 
 void Title_scene_bh::change_subtitle(int n) {

@@ -18,12 +18,18 @@ class Title_scene_bh : public platform::Component {
   std::string next_screen;
   std::string spawn_postion = "none";
 
+  // Before any text of the card shows, so that no frame shows a key stem's text.
+  void on_create() override;
   void scene_start() override;
-  // Runs the hooks of the card's chapter and gives its chapter number to the texts.
+  // Runs the hooks of the card's chapter and gives its chapter number to the texts
+  // (unless they already have it).
   void check_achievs();
   // Every active key text of the scene, except on objects named "Text", gets n appended.
   void change_subtitle(int n);
   void change_screen();
+
+ private:
+  bool keys_set_ = false;
 };
 
 }  // namespace game

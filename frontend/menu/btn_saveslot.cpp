@@ -28,6 +28,22 @@ platform::Bounds sprite_bounds(const platform::SpriteRef& sprite) {
   return {low, {low.x + size.x, low.y + size.y}};
 }
 
+// A saved scene a slot may resume in: a scene of the content that is not one of
+// the screens before a game (following one would restart the front end, or loop).
+bool story_scene(const std::string& name) {
+  if (!platform::Run::current().scenes().has_scene(name)) return false;
+  for (const char* front : {"splash_copyright", "main_menu", "difficulty"})
+    if (name == front) return false;
+  return name != root::state().launch_scene;
+}
+
+// A name from a file, quoted for a log line without flooding it.
+std::string quoted(const std::string& name) {
+  constexpr std::size_t kShown = 64;
+  if (name.size() <= kShown) return "\"" + name + "\"";
+  return "\"" + name.substr(0, kShown) + "...\" (" + std::to_string(name.size()) + " bytes)";
+}
+
 }  // namespace
 
 void btn_saveslot::describe(platform::ClassBuilder<btn_saveslot>& c) {
@@ -58,6 +74,7 @@ void btn_saveslot::on_create() {
 }
 
 std::string btn_saveslot::time_played_label(int seconds) {
+  if (seconds < 0) seconds = 0;
   char clock[32];
   std::snprintf(clock, sizeof clock, "%d:%02d:%02d", seconds / 3600, seconds % 3600 / 60,
                 seconds % 60);
@@ -116,8 +133,14 @@ void btn_saveslot::click() {
     SocialManager::Instance()->ClearAchievementsFile();
     scene_name = "difficulty";
   } else {
+    const std::string& saved = game->pantalla_actual.empty() ? scene_name : game->pantalla_actual;
+    if (!story_scene(saved)) {
+      run().log().warning("slot " + std::to_string(slot_number) + ": the saved scene " +
+                          quoted(saved) + " is not a story scene; the slot is not loaded");
+      return;
+    }
     root::state().set_player_position_load = true;
-    if (!game->pantalla_actual.empty()) scene_name = game->pantalla_actual;
+    scene_name = saved;
   }
   root::state().cat_mode = game->get_event("cat_mode_event");
   root::state().time_start_sesion = static_cast<int>(run().time());

@@ -48,6 +48,8 @@ class btn_saveslot : public platform::Component {
   void check_snapshot_new_size();
   // In memory only: the file and the screenshot stay until the next save.
   void delete_file();
+  // A used slot whose saved scene is not a story scene of the content is not
+  // followed (logged; the menu stays and the slot is kept).
   void click();
 
   // "<time_played text> H:MM:SS".

@@ -14,6 +14,10 @@ class Lifetime {
   virtual ~Lifetime() = default;
   const std::shared_ptr<const char>& life_token() const { return token_; }
 
+ protected:
+  // References read as empty from here on, before the thing itself is freed.
+  void end_life() { token_.reset(); }
+
  private:
   std::shared_ptr<const char> token_ = std::make_shared<const char>('\0');
 };

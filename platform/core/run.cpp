@@ -49,8 +49,7 @@ Run::Run(RunConfig config)
 
 Run::~Run() {
   // Objects go first so that their destroy hooks still see the services and state.
-  std::vector<Object*> roots = roots_;
-  for (Object* root : roots) destroy_now(root);
+  destroy_objects(std::vector<Object*>(roots_));
   routines_.clear();
   delayed_.clear();
   for (auto it = state_order_.rbegin(); it != state_order_.rend(); ++it) states_.erase(*it);
@@ -337,43 +336,91 @@ void Run::destroy_component_now(Component* c) {
 }
 
 void Run::destroy_now(Object* object) {
-  // Hooks for the whole subtree first, while it is still whole.
-  std::vector<Object*> subtree;
-  std::vector<Object*> stack{object};
-  while (!stack.empty()) {
-    Object* o = stack.back();
-    stack.pop_back();
-    subtree.push_back(o);
-    o->destroying_ = true;
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  destroy_objects({object});
+}
+
+// The hooks run subtree by subtree, in the order given, and each subtree's references
+// read as empty before the next one's hooks. The run's lists (objects, roots, parents'
+// children, tags, system components, routines, delayed calls) are swept once for the
+// whole batch, so that tearing n objects down takes time in n.
+void Run::destroy_objects(const std::vector<Object*>& roots) {
+  std::unordered_set<const Object*> gone;
+  std::unordered_set<const Component*> gone_components;
+  gone.reserve(roots.size());
+  gone_components.reserve(roots.size());
+  std::vector<std::vector<Object*>> subtrees;
+  std::vector<Object*> tops;
+  for (Object* root : roots) {
+    if (!root || gone.contains(root)) continue;  // inside a subtree taken before
+    std::vector<Object*> subtree;
+    std::vector<Object*> stack{root};
+    while (!stack.empty()) {
+      Object* o = stack.back();
+      stack.pop_back();
+      if (!gone.insert(o).second) continue;  // a subtree of its own, listed before
+      subtree.push_back(o);
+      o->destroying_ = true;
+      for (Component* c : o->component_view_) {
+        c->destroying_ = true;
+        gone_components.insert(c);
+      }
+      for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+    }
+    tops.push_back(root);
+    subtrees.push_back(std::move(subtree));
   }
-  for (Object* o : subtree) {
-    for (Component* c : o->component_view_) {
-      c->destroying_ = true;
-      stop_routines_of(c);
-      cancel_invoke(c, {}, true);
-      if (c->enable_notified_) {
-        c->enable_notified_ = false;
-        c->on_disabled();
+  if (tops.empty()) return;
+
+  for (auto& e : routines_)
+    if (gone_components.contains(e->owner.get())) e->dead = true;
+  if (resume_depth_ == 0) compact_routines();
+  for (auto& d : delayed_)
+    if (gone_components.contains(d.target.get())) d.cancelled = true;
+
+  std::unordered_set<std::string_view> tags;
+  for (const auto& subtree : subtrees) {
+    // Hooks for the whole subtree first, while it is still whole.
+    for (Object* o : subtree) {
+      for (Component* c : o->component_view_) {
+        if (c->enable_notified_) {
+          c->enable_notified_ = false;
+          c->on_disabled();
+        }
       }
     }
+    for (Object* o : subtree)
+      for (Component* c : o->component_view_)
+        if (c->created_) c->on_destroy();
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+      Object* o = *it;
+      o->end_life();
+      o->components_.clear();
+      o->component_view_.clear();
+      tags.insert(o->tag_);
+    }
+    mark_dirty();
   }
-  for (Object* o : subtree)
-    for (Component* c : o->component_view_)
-      if (c->created_) c->on_destroy();
-  unlink(object);
-  for (Object* o : subtree) {
-    for (Component* c : o->component_view_) std::erase(system_components_, c);
-    auto t = tags_.find(o->tag_);
-    if (t != tags_.end()) std::erase(t->second, o);
+
+  auto is_gone = [&gone](const Object* o) { return gone.contains(o); };
+  std::erase_if(system_components_,
+                [&gone_components](Component* c) { return gone_components.contains(c); });
+  for (std::string_view tag : tags)
+    if (auto t = tags_.find(tag); t != tags_.end()) std::erase_if(t->second, is_gone);
+  bool roots_changed = false;
+  std::unordered_set<Object*> parents;
+  for (Object* top : tops) {
+    if (!top->parent_)
+      roots_changed = true;
+    else if (!gone.contains(top->parent_))
+      parents.insert(top->parent_);
   }
-  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-    Object* o = *it;
-    o->components_.clear();
-    o->component_view_.clear();
-    o->children_.clear();
-  }
-  const std::unordered_set<Object*> gone(subtree.begin(), subtree.end());
+  for (Object* parent : parents) std::erase_if(parent->children_, is_gone);
+  if (roots_changed) std::erase_if(roots_, is_gone);
+  for (const auto& subtree : subtrees)
+    for (Object* o : subtree) {
+      o->children_.clear();
+      o->parent_ = nullptr;
+    }
   std::erase_if(objects_,
                 [&gone](const std::unique_ptr<Object>& p) { return gone.contains(p.get()); });
   mark_dirty();
@@ -388,9 +435,10 @@ void Run::unlink(Object* object) {
 }
 
 void Run::destroy_all_except_persistent() {
-  std::vector<Object*> roots = roots_;
-  for (Object* root : roots)
-    if (!root->persistent_) destroy_now(root);
+  std::vector<Object*> roots;
+  for (Object* root : roots_)
+    if (!root->persistent_) roots.push_back(root);
+  destroy_objects(roots);
   std::erase_if(destroy_queue_, [](const Ref<Object>& r) { return !r; });
 }
 
@@ -627,8 +675,10 @@ void Run::phase_end() {
     if (Component* c = ref.get()) destroy_component_now(c);
   std::vector<Ref<Object>> doomed;
   doomed.swap(destroy_queue_);
+  std::vector<Object*> alive;
   for (auto& ref : doomed)
-    if (Object* o = ref.get()) destroy_now(o);
+    if (Object* o = ref.get()) alive.push_back(o);
+  destroy_objects(alive);
 
   scenes_.end_of_frame();
 }

@@ -185,6 +185,7 @@ class Run {
   void request_destroy(Object* object, float delay);
   void request_remove(Component* component);
   void destroy_now(Object* object);
+  void destroy_objects(const std::vector<Object*>& roots);
   void destroy_component_now(Component* component);
   void destroy_all_except_persistent();
   void unlink(Object* object);

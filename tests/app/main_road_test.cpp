@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,22 +113,37 @@ TEST_F(MainRoad, NewGameGoesFromTheSplashToTheSceneAfterTheFirstCard) {
   EXPECT_THAT(new_game_.of("text"), Contains("slot0/action: NEW GAME"));
 }
 
-TEST_F(MainRoad, TheNarratorAndTheOpeningSpeakInOrder) {
-  std::vector<std::string> narrator, opening;
-  for (const std::string& s : new_game_.of("sound")) {
-    std::string clip = s.substr(0, s.find(' '));
-    if (clip.rfind("intro_movie_narrator_", 0) == 0)
-      narrator.push_back(clip);
-    else if (clip.rfind("intro_movie_", 0) == 0)
-      opening.push_back(clip);
+// No voice clip ships, so no line plays a sound and the lines keep the timing
+// of lines without a voice: each narrator line 0.5 s after the last, each
+// spoken line of the opening on screen for 5 s.
+TEST_F(MainRoad, WithoutVoicesTheNarrationFollowsItselfAndEachLineShowsFiveSeconds) {
+  for (const std::string& s : new_game_.of("sound"))
+    EXPECT_EQ(s.find("intro_movie_"), std::string::npos) << "a voice played: " << s;
+
+  std::vector<double> narrated;
+  std::map<std::string, double> shown_since;
+  int spoken = 0;
+  for (const std::string& l : new_game_.lines) {
+    double t = std::stod(l);
+    std::string what = l.substr(l.find(' ') + 1);
+    if (what.starts_with("text canvas/subtitles: ") && what.size() > 24) narrated.push_back(t);
+    if (!what.starts_with("text labels/")) continue;
+    std::string rest = what.substr(5);
+    if (rest.ends_with(" (cleared)")) {
+      std::string path = rest.substr(0, rest.size() - 10);
+      ASSERT_TRUE(shown_since.contains(path)) << l;
+      EXPECT_NEAR(t - shown_since[path], 5.0, 0.05) << l;
+      shown_since.erase(path);
+      ++spoken;
+    } else {
+      shown_since[rest.substr(0, rest.find(':'))] = t;
+    }
   }
-  std::vector<std::string> expected_narrator, expected_opening;
-  for (int i = 1; i <= 16; ++i)
-    expected_narrator.push_back("intro_movie_narrator_" + std::to_string(i));
-  for (int i = 1; i <= 29; ++i) expected_opening.push_back("intro_movie_" + std::to_string(i));
-  EXPECT_EQ(narrator, expected_narrator);
-  EXPECT_EQ(opening, expected_opening);
-  // The subtitle shows each narrator line and is cleared after the last.
+  ASSERT_EQ(narrated.size(), 16u);
+  for (std::size_t i = 1; i < narrated.size(); ++i)
+    EXPECT_NEAR(narrated[i] - narrated[i - 1], 0.5, 0.02) << "narrator line " << i + 1;
+  EXPECT_EQ(spoken, 29) << "the opening's lines";
+  // The subtitle is cleared after the last narrator line.
   EXPECT_THAT(new_game_.of("text"), Contains("canvas/subtitles (cleared)"));
 }
 

@@ -2,6 +2,9 @@
 // cutscene and queued lines; and footstep sounds.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "character_kit.h"
 #include "engine/sound/music_manager.h"
 #include "engine/state/Obj_repository.h"
@@ -70,6 +73,28 @@ TEST_F(CharacterEntry, LoadedPositionWinsOverTheSpawnPoint) {
   p->update_save_position();
   EXPECT_EQ(g.char_position_x, -4);
   EXPECT_EQ(g.char_position_y, 2.5f);
+}
+
+TEST_F(CharacterEntry, AnImpossibleLoadedPositionFallsBackToTheSpawnPoint) {
+  add_spawn("spawnA", {3, -2, 0}, 180);
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::pair<float, float> saved[] = {{nan, 1},   {1, nan},    {inf, 0}, {0, -inf},
+                                           {3e38f, 0}, {0, -3e38f}, {2e5f, 0}};
+  for (auto [x, y] : saved) {
+    log().clear();
+    game::root::state().player_spawn = "spawnA";
+    game::root::state().set_player_position_load = true;
+    game::Game& g = game::saveload_bh::get_currentGame();
+    g.char_position_x = x;
+    g.char_position_y = y;
+    game::Game_Character* p = add_player({0, 0, 0}, nullptr);
+    EXPECT_EQ(p->object().position(), (Vec3{3, -2, 0})) << x << ", " << y;
+    EXPECT_FALSE(game::root::state().set_player_position_load);
+    EXPECT_EQ(log().count("is no place in the scene"), 1) << x << ", " << y;
+    p->object().destroy();
+    frames(1);
+  }
 }
 
 TEST_F(CharacterEntry, OnlyTheTaggedPlayerRegistersAndSpawns) {

@@ -234,4 +234,37 @@ TEST_F(SavePeerTest, TheReferenceRuntimesFileLoadsIntoTheSixSlots) {
   EXPECT_EQ(slots[4].chapter, 2);
 }
 
+// The runtime writes and reads these nulls: each slot but the null one keeps what
+// it holds, the null slot starts fresh, and the file stays where it is.
+TEST_F(SavePeerTest, TheReferenceRuntimesNullsLoadAsEmptyValues) {
+  if (!peer_built()) return;
+  start_game();
+  ASSERT_TRUE(run().files().write("/quillMere_murkmoorKeep_.gd",
+                                  read_file(kPeerDir + "/streams/save_nulls.bin")));
+  game::saveload_bh::Load();
+  const auto& slots = game::saveload_bh::state().savedGames;
+  ASSERT_EQ(slots.size(), 6u);
+
+  EXPECT_EQ(slots[0].pantalla_actual, "tabern");
+  EXPECT_TRUE(slots[0].get_event("kept"));
+  EXPECT_EQ(slots[1], Game()) << "the null slot";
+  EXPECT_EQ(log().count("the save file holds no record for slot 1"), 1);
+
+  const Game& lists = slots[2];  // null lists and a null scene name
+  EXPECT_FALSE(lists.new_game);
+  EXPECT_TRUE(lists.saved_events.empty());
+  EXPECT_TRUE(lists.inventory.empty());
+  EXPECT_TRUE(lists.variables().empty());
+  EXPECT_EQ(lists.pantalla_actual, "");
+
+  const Game& inside = slots[3];  // nulls inside the lists, a null item name
+  EXPECT_EQ(inside.saved_events, (std::vector<std::string>{"", "after"}));
+  EXPECT_EQ(inside.inventory, (std::vector<game::Inventory_item>{{"", 2}}));
+  EXPECT_EQ(inside.variables(), std::vector<std::string>{""});
+  EXPECT_TRUE(slots[5].get_event("last"));
+
+  EXPECT_TRUE(run().files().exists("/quillMere_murkmoorKeep_.gd"));
+  EXPECT_FALSE(run().files().exists("/quillMere_murkmoorKeep_.gd.damaged"));
+}
+
 }  // namespace

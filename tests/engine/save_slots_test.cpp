@@ -6,11 +6,17 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 #include "engine/dialogue/Dialog_tree.h"
 #include "engine/state/save_file.h"
+#include "platform/render/render_system.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/services/clock.h"
 #include "platform/services/files.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -117,6 +123,21 @@ TEST_F(SaveTest, PlayedTimeAddsUpOverSaves) {
   advance_to(start + 60);
   root::save_game("exit_game");
   EXPECT_EQ(current().time_played, 60);
+}
+
+TEST_F(SaveTest, PlayedTimeSaturatesAtTheLimit) {
+  current().time_played = 2147483647 - 5;
+  g().time_start_sesion = static_cast<int>(run().time());
+  advance_to(run().time() + 60);
+  root::save_game("auto_save");
+  EXPECT_EQ(current().time_played, 2147483647);
+  ASSERT_EQ(file_games().size(), 6u);
+  EXPECT_EQ(file_games()[5].time_played, 2147483647);
+
+  Game low;
+  low.time_played = -2147483647;
+  low.save_time_played(-10);
+  EXPECT_EQ(low.time_played, -2147483647 - 1);
 }
 
 TEST_F(SaveTest, TheAutomaticSaveHappensOnlyWhenNothingStandsAgainstIt) {
@@ -273,6 +294,38 @@ TEST_F(SaveTest, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(run().files().read(kSaveFile), before);
 }
 
+TEST_F(SaveTest, AFailedWriteKeepsTheChangedMarkUntilASaveGetsThrough) {
+  add_input_controller();
+  root::add_event("progress");
+  run().files().inject(platform::FileFault::disk_full, kSaveFile, 2);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    root::try_auto_save();
+    seconds(0.2f);
+    EXPECT_TRUE(current().change) << "attempt " << attempt;
+  }
+  EXPECT_EQ(file_writes(), 0);
+  EXPECT_EQ(log().count("the game could not be saved"), 1) << "logged once, not per attempt";
+
+  // The end screen's save leaves the mark as it was, written or not.
+  run().files().inject(platform::FileFault::write_failure, kSaveFile);
+  root::save_game("end");
+  EXPECT_TRUE(current().change);
+
+  root::try_auto_save();
+  seconds(0.2f);
+  EXPECT_FALSE(current().change);
+  EXPECT_EQ(file_writes(), 1);
+  ASSERT_EQ(file_games().size(), 6u);
+  EXPECT_TRUE(file_games()[5].get_event("progress"));
+
+  // A later failure is news again.
+  root::add_event("more");
+  run().files().inject(platform::FileFault::write_failure, kSaveFile);
+  root::save_game("exit_game");
+  EXPECT_TRUE(current().change);
+  EXPECT_EQ(log().count("the game could not be saved"), 2);
+}
+
 TEST_F(SaveTest, SlotPicturesComeBackAsSprites) {
   EXPECT_EQ(saveload_bh::get_snapshot(2), nullptr);
   saveload_bh::take_snapshot(2);
@@ -288,6 +341,58 @@ TEST_F(SaveTest, SlotPicturesComeBackAsSprites) {
 
   ASSERT_TRUE(run().files().write("/snapshot_3", std::vector<std::uint8_t>{1, 2, 3}));
   EXPECT_EQ(saveload_bh::get_snapshot(3), nullptr) << "an unreadable picture is none";
+}
+
+// Each slot's picture shows its own scene: the sprites in colours of their own and
+// the interface, at the screen's size, which the slot picture takes.
+TEST_F(SaveTest, SlotPicturesOfTwoScenesDiffer) {
+  platform::RenderSystem& render = run().render();
+  for (const char* sprite : {"bedroom/background", "castle/front"})
+    render.register_sprite(sprite, 1920, 1080, 108);
+  render.register_sprite("cid", 120, 240, 108);
+  auto scene = [&](const std::string& name, const char* background, bool panel) {
+    run().scenes().register_scene(name, [=](platform::Run& r) {
+      r.create_object("background")
+          ->add_component<platform::SpriteRenderer>()
+          ->set_sprite(r.render().find_sprite(background));
+      platform::Object* cid = r.create_object("cid");
+      cid->set_position({panel ? 2.0f : -3.0f, -1, -1});
+      cid->add_component<platform::SpriteRenderer>()->set_sprite(r.render().find_sprite("cid"));
+      if (!panel) return;
+      platform::Object* ui = r.create_object("ui");
+      ui->add_component<platform::Canvas>();
+      auto* box = r.create_object("panel", ui)->add_component<platform::UiImage>();
+      box->set_size(600, 200);
+      box->set_color({0.1f, 0.1f, 0.2f, 1});
+      auto* line = r.create_object("line", ui)->add_component<platform::UiText>();
+      line->set_size(600, 200);
+      line->set_font_size(40);
+      line->set_color({1, 1, 1, 1});
+      line->set_text("Another gloomy night.");
+    });
+  };
+  scene("bedroom", "bedroom/background", false);
+  scene("castle", "castle/front", true);
+  for (const char* name : {"bedroom", "castle"}) {
+    run().scenes().load(name);
+    until([&] { return run().scenes().active_scene_name() == name; });
+    saveload_bh::take_snapshot(name == std::string("bedroom") ? 0 : 1);
+    frames(1);
+  }
+
+  platform::SpriteRef first = saveload_bh::get_snapshot(0), second = saveload_bh::get_snapshot(1);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  for (const auto& picture : {first, second}) {
+    EXPECT_EQ(picture->width, run().config().screen_width);
+    EXPECT_EQ(picture->height, run().config().screen_height);
+    std::set<std::uint32_t> colours;
+    const auto& rgba = picture->image->rgba;
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+      colours.insert(rgba[i] | rgba[i + 1] << 8 | rgba[i + 2] << 16);
+    EXPECT_GE(colours.size(), 2u) << picture->name << " is one plain colour";
+  }
+  EXPECT_NE(first->image->rgba, second->image->rgba);
 }
 
 }  // namespace

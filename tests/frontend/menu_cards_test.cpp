@@ -125,6 +125,9 @@ TEST_P(Card, RunsItsHooksNumbersItsTextsAndChangesAfterEightSeconds) {
             game::root::get_localized_text("btn_LOAD"));
   EXPECT_EQ(unlocks_since(mark), c.unlocks);
   EXPECT_EQ(g().player_spawn, "step_card");
+  // Not even the first frame shows a stem's missing text.
+  for (const platform::TraceLine& line : log().trace_lines())
+    EXPECT_EQ(line.text.find("???"), std::string::npos) << line.text;
 
   seconds(7.9f);
   EXPECT_EQ(scene(), c.scene);

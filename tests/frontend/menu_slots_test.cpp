@@ -168,8 +168,11 @@ TEST_F(SlotMenu, PlayedTimeLabels) {
     int seconds;
     const char* clock;
   };
-  for (const Case& c : {Case{3909, "1:05:09"}, Case{59, "0:00:59"}, Case{36000, "10:00:00"},
-                        Case{0, "0:00:00"}, Case{360000, "100:00:00"}})
+  for (const Case& c :
+       {Case{3909, "1:05:09"}, Case{59, "0:00:59"}, Case{36000, "10:00:00"}, Case{0, "0:00:00"},
+        Case{360000, "100:00:00"},
+        // A damaged or foreign record's negative time shows as none.
+        Case{-1, "0:00:00"}, Case{-2147483647 - 1, "0:00:00"}, Case{2147483647, "596523:14:07"}})
     EXPECT_EQ(game::btn_saveslot::time_played_label(c.seconds), text("time_played") + " " + c.clock)
         << c.seconds;
 }

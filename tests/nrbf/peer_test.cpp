@@ -54,5 +54,23 @@ TEST_P(PeerShape, RefusesEveryPrefix) {
 INSTANTIATE_TEST_SUITE_P(Shapes, PeerShape, ::testing::ValuesIn(shape_names()),
                          [](const auto& info) { return info.param; });
 
+// Streams of the peer that no builder of ours makes: read, rewritten unchanged,
+// and read back by the peer to the same graph.
+class PeerRoundTrip : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PeerRoundTrip, ComesBackFromThePeerAsItWent) {
+  std::vector<std::uint8_t> theirs = peer_stream(GetParam());
+  nrbf::Document doc = nrbf::read(theirs);
+  EXPECT_EQ(dump(doc), peer_text(GetParam()));
+  std::vector<std::uint8_t> ours = nrbf::write(doc);
+  EXPECT_TRUE(ours == theirs) << first_difference(ours, theirs);
+  PeerRun run = peer_read(ours, GetParam());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, peer_text(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(PeerStreams, PeerRoundTrip, ::testing::Values("dictionary", "save_nulls"),
+                         [](const auto& info) { return info.param; });
+
 }  // namespace
 }  // namespace nrbf_test

@@ -63,6 +63,28 @@ TEST(Reader, ReadsInlineLibrariesAndNestedValueTypes) {
   EXPECT_EQ(doc.library_count(), 2u);
 }
 
+// A value type goes out inline where it is held. One that a hostile stream holds twice, or
+// that holds itself, goes out inline once and is referred to after; the output reads back
+// to the same graph and writes to the same bytes.
+TEST(Reader, ValueTypesHeldTwiceOrHoldingThemselvesWriteOnceInline) {
+  StreamBytes b;
+  b.header();
+  b.u8(16).i32(1).i32(2);
+  b.library(2, "Lib");
+  b.u8(5).i32(-3).str("Pair").i32(1).str("self").u8(2).i32(2).u8(9).i32(-3);
+  b.u8(9).i32(-3);
+  b.end();
+  std::vector<std::uint8_t> once = nrbf::write(nrbf::read(b.bytes));
+  nrbf::Document again = nrbf::read(once);
+  const nrbf::ArrayObject& array = nrbf::array_of(again, nrbf::Value(again.root()));
+  ASSERT_EQ(array.items.size(), 2u);
+  nrbf::ClassView pair(again, array.items[0]);
+  EXPECT_LT(again.object(pair.ref()).id, 0) << "still inline";
+  EXPECT_EQ(pair.object("self").ref(), pair.ref());
+  EXPECT_EQ(array.items[1].as<nrbf::ObjectRef>(), pair.ref());
+  EXPECT_EQ(nrbf::write(again), once);
+}
+
 TEST(Reader, ResolvesForwardReferencesAndCycles) {
   StreamBytes b;
   b.header();

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <memory>
+
 #include "platform/camera/camera.h"
 #include "platform/render/image_codec.h"
 #include "platform/render/render_system.h"
+#include "platform/render/screen_raster.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/files.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 #include "support/run_fixture.h"
 
 namespace {
@@ -48,7 +54,12 @@ class Capture : public testkit::RunTest {
     auto* camera = cam->add_component<platform::Camera>();
     camera->set_orthographic_size(1);
     camera->set_background({0, 0, 0, 1});
-    run().render().register_sprite("unit", 100, 100, 100);
+    // One world unit of plain white pixels: it shows its renderer's colour.
+    platform::Sprite unit;
+    unit.name = "unit";
+    unit.width = unit.height = unit.pixels_per_unit = 100;
+    unit.image = std::make_shared<const Image>(Image{1, 1, {255, 255, 255, 255}});
+    run().render().register_sprite(unit);
   }
 
   platform::SpriteRenderer* sprite_at(const char* name, platform::Vec3 position, Color color) {
@@ -205,6 +216,85 @@ TEST_F(Capture, ADecodedCaptureBecomesASpriteDrawnWithItsPixels) {
   Image again = captured("/again");
   EXPECT_EQ(pixel(again, 48, 16), (Rgba{255, 0, 0, 255}));
   EXPECT_EQ(pixel(again, 10, 16), (Rgba{0, 0, 0, 255}));
+}
+
+Rgba bytes_of(Color c) {
+  auto b = [](float v) { return static_cast<int>(std::lround(v * 255)); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+TEST_F(Capture, SpritesKnownOnlyByNameShowColoursOfTheirOwnUnderTheirTint) {
+  run().render().register_sprite("castle/front", 100, 100, 100);
+  run().render().register_sprite("castle/cid", 100, 100, 100);
+  sprite_at("front", {-1, 0, 0}, {1, 1, 1, 1})
+      ->set_sprite(run().render().find_sprite("castle/front"));
+  sprite_at("cid", {1, 0, 0}, {1, 1, 1, 0.5f})
+      ->set_sprite(run().render().find_sprite("castle/cid"));
+  run().render().capture_to_file("/shot");
+  frames(1);
+  Image shot = captured("/shot");
+  Color front = platform::sprite_box_color("castle/front");
+  Color cid = platform::sprite_box_color("castle/cid");
+  EXPECT_NE(front, cid);
+  EXPECT_EQ(pixel(shot, 16, 16), bytes_of(front));
+  EXPECT_EQ(pixel(shot, 48, 16), bytes_of({cid.r * 0.5f, cid.g * 0.5f, cid.b * 0.5f, 1}))
+      << "half its colour over the black background";
+  EXPECT_EQ(platform::sprite_box_color("castle/front"), front) << "the same in every run";
+}
+
+TEST_F(Capture, TextsShowAsBlocksWhereTheirLinesStand) {
+  Object* canvas = run().create_object("ui");
+  canvas->add_component<platform::Canvas>();
+  auto* text = run().create_object("line", canvas)->add_component<platform::UiText>();
+  text->set_size(40, 20);  // around the centre: pixels 12..51 × 6..25
+  text->set_font_size(8);  // "abcd": 16 wide, 9.6 high
+  text->set_color({1, 1, 0, 1});
+  struct Case {
+    platform::TextAlignment alignment;
+    int inside_x, inside_y, outside_x, outside_y;
+  };
+  const Rgba yellow{255, 255, 0, 255}, black{0, 0, 0, 255};
+  for (Case c : {Case{platform::TextAlignment::middle_center, 32, 16, 22, 16},
+                 Case{platform::TextAlignment::upper_left, 13, 24, 30, 24},
+                 Case{platform::TextAlignment::lower_right, 50, 7, 50, 17}}) {
+    SCOPED_TRACE(static_cast<int>(c.alignment));
+    text->set_alignment(c.alignment);
+    text->set_text("abcd");
+    run().render().capture_to_file("/shot");
+    frames(1);
+    Image shot = captured("/shot");
+    EXPECT_EQ(pixel(shot, c.inside_x, c.inside_y), yellow);
+    EXPECT_EQ(pixel(shot, c.outside_x, c.outside_y), black);
+  }
+  text->set_text("");
+  run().render().capture_to_file("/shot");
+  frames(1);
+  EXPECT_EQ(pixel(captured("/shot"), 32, 16), black) << "an empty text shows nothing";
+}
+
+// Hostile scene data: boxes far past the screen or not finite cover it or nothing.
+TEST_F(Capture, HugeAndNonFiniteBoxesAreClampedOrLeftOut) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  sprite_at("huge", {0, 0, 0}, {1, 0, 0, 1})->object().set_local_scale({3e38f, 3e38f, 1});
+  sprite_at("endless", {inf, 0, 0}, {0, 1, 0, 1});
+  sprite_at("nowhere", {nan, nan, 0}, {0, 1, 1, 1});
+  platform::Sprite wide;
+  wide.name = "wide";
+  wide.width = wide.height = 3e38f;
+  wide.pixels_per_unit = 1e38f;
+  wide.image = std::make_shared<const Image>(Image{1, 1, {0, 0, 255, 255}});
+  sprite_at("wide", {0, 0, 1}, {1, 1, 1, 1})
+      ->set_sprite(std::make_shared<const platform::Sprite>(wide));
+  Object* canvas = run().create_object("ui");
+  canvas->add_component<platform::Canvas>();
+  run().create_object("panel", canvas)->add_component<platform::UiImage>()->set_size(1e30f, inf);
+  run().render().capture_to_file("/shot");
+  frames(1);
+  Image shot = captured("/shot");
+  ASSERT_EQ(shot.width, 64);
+  EXPECT_EQ(pixel(shot, 0, 0), (Rgba{255, 0, 0, 255})) << "the huge sprite covers the screen";
+  EXPECT_EQ(pixel(shot, 63, 31), (Rgba{255, 0, 0, 255}));
 }
 
 }  // namespace

@@ -111,6 +111,54 @@ TEST_F(Lifecycle, DestructionIsDeferredToTheEndOfTheFrame) {
   EXPECT_EQ(run().object_count(), 0u);
 }
 
+namespace {
+// Notes, when destroyed, whether the objects it watches still read as there.
+class Watcher : public coretest::Recorder {
+ public:
+  std::vector<platform::Ref<Object>> watched;
+  void on_destroy() override {
+    std::string seen;
+    for (const auto& w : watched) seen += w ? "+" : "-";
+    note("destroy " + seen);
+  }
+};
+}  // namespace
+
+// Destroyed together in one frame: subtree by subtree in the order asked, each gone for
+// the next one's hooks, a child asked before its parent only once; the rest stays whole.
+TEST_F(Lifecycle, ManyDestroyedInOneFrameGoSubtreeBySubtree) {
+  Object *a, *a1, *b, *keep, *kept_child, *lost_child;
+  {
+    platform::Run::BuildScope scope(run());
+    a = run().create_object("a");
+    add_recorder(a, j, "a");
+    a1 = run().create_object("a1", a);
+    add_recorder(a1, j, "a1");
+    b = run().create_object("b");
+    keep = run().create_object("keep");
+    kept_child = run().create_object("kept_child", keep);
+    lost_child = run().create_object("lost_child", keep);
+    for (Object* o : {a, a1, b, keep, kept_child, lost_child}) o->set_tag("Thing");
+  }
+  auto* watcher = b->add_component<Watcher>();
+  watcher->label = "b";
+  watcher->journal = &j;
+  watcher->watched = {a1, a, lost_child, kept_child};
+  frames(1);
+  j.entries.clear();
+  a1->destroy();
+  lost_child->destroy();
+  b->destroy();
+  a->destroy();
+  frames(1);
+  EXPECT_EQ(j.entries, (Entries{"a1.disable", "a1.destroy", "b.disable", "b.destroy -+-+",
+                                "a.disable", "a.destroy"}));
+  EXPECT_EQ(run().object_count(), 2u);
+  EXPECT_EQ(run().roots(), std::vector<Object*>{keep});
+  EXPECT_EQ(keep->child_count(), 1);
+  EXPECT_EQ(run().find_all_with_tag("Thing"), (std::vector<Object*>{keep, kept_child}));
+}
+
 TEST_F(Lifecycle, DestroyAfterDelay) {
   Object* o = run().create_object("o");
   platform::Ref<Object> ref(o);

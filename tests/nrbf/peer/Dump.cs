@@ -36,6 +36,15 @@ public static class Dump {
       }
       Type t = o.GetType();
       sb.Append('#').Append(id).Append(" class ").Append(t.FullName).Append('\n');
+      // A class that serializes itself (a dictionary) is dumped as the members it writes.
+      var custom = o as ISerializable;
+      if (custom != null) {
+        var info = new SerializationInfo(t, new FormatterConverter());
+        custom.GetObjectData(info, new StreamingContext(StreamingContextStates.All));
+        foreach (SerializationEntry e in info)
+          sb.Append("  ").Append(e.Name).Append(" = ").Append(Value(e.Value, ids, queue)).Append('\n');
+        continue;
+      }
       foreach (MemberInfo m in FormatterServices.GetSerializableMembers(t)) {
         object v = ((FieldInfo)m).GetValue(o);
         sb.Append("  ").Append(m.Name).Append(" = ").Append(Value(v, ids, queue)).Append('\n');

@@ -47,6 +47,7 @@ public class Game {
   }
 
   public void AddVariable(string name) { variables.Add(name); }
+  public void set_variables(List<string> list) { variables = list; }
 }
 
 [Serializable]

@@ -92,7 +92,7 @@ public class Arrays {
 public static class Shapes {
   public static readonly string[] Names = {
     "primitives", "primitive_arrays", "strings", "nested_lists", "nulls",
-    "shared", "arrays", "save_slots", "achievements",
+    "shared", "arrays", "save_slots", "achievements", "save_nulls", "dictionary",
   };
 
   public static object Build(string name) {
@@ -106,6 +106,8 @@ public static class Shapes {
       case "arrays": return ArraysShape();
       case "save_slots": return SaveSlots();
       case "achievements": return Achievements();
+      case "save_nulls": return SaveNulls();
+      case "dictionary": return DictionaryOfLists();
     }
     throw new ArgumentException("unknown shape " + name);
   }
@@ -280,6 +282,47 @@ public static class Shapes {
     h.add_item("lamp", 1);
     h.change = true;
     return slots;
+  }
+
+  // The nulls the runtime writes and reads in a save list: a null slot, null
+  // lists, a null scene name, a null item name and null strings inside lists.
+  static List<Game> SaveNulls() {
+    var slots = new List<Game>();
+    for (int i = 0; i < 6; i++) slots.Add(new Game());
+    slots[0].new_game = false;
+    slots[0].pantalla_actual = "tabern";
+    slots[0].add_event("kept");
+    slots[1] = null;
+    Game lists = slots[2];
+    lists.new_game = false;
+    lists.saved_events = null;
+    lists.inventory = null;
+    lists.set_variables(null);
+    lists.pantalla_actual = null;
+    Game inside = slots[3];
+    inside.new_game = false;
+    inside.saved_events.Add(null);
+    inside.saved_events.Add("after");
+    inside.add_item(null, 2);
+    inside.AddVariable(null);
+    slots[5].add_event("last");
+    return slots;
+  }
+
+  static Dictionary<string, List<int>> DictionaryOfLists() {
+    var d = new Dictionary<string, List<int>>();
+    d.Add("empty", new List<int>());
+    var some = new List<int>();
+    some.Add(1);
+    some.Add(2);
+    some.Add(3);
+    d.Add("some", some);
+    d.Add("again", some);
+    d.Add("none", null);
+    var one = new List<int>();
+    one.Add(-7);
+    d.Add("one", one);
+    return d;
   }
 
   static List<AchievementGame> Achievements() {
