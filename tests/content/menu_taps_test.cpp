@@ -56,7 +56,7 @@ TEST_F(MenuTaps, EverySlotAndItsDeleteButtonAreInReach) {
   }
 }
 
-TEST_F(MenuTaps, ADeleteButtonEmptiesItsSlot) {
+TEST_F(MenuTaps, ADeleteButtonEmptiesItsSlotOnceConfirmed) {
   game::Game& used = game::saveload_bh::state().savedGames[2];
   used.new_game = false;
   used.time_played = 59;
@@ -65,6 +65,8 @@ TEST_F(MenuTaps, ADeleteButtonEmptiesItsSlot) {
   ASSERT_TRUE(del->active_self()) << "a used slot shows its delete button";
   EXPECT_NE(testkit::tap_fault(run(), *object("slot1/delete")), "") << "an empty slot has none";
   ASSERT_TRUE(tap(*del));
+  EXPECT_FALSE(game::saveload_bh::state().savedGames[2].new_game) << "it asks first";
+  ASSERT_TRUE(tap("confirm_delete/yes"));
   EXPECT_TRUE(game::saveload_bh::state().savedGames[2].new_game);
   EXPECT_FALSE(del->active_self());
   EXPECT_EQ(scene(), "main_menu");
