@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/camera/camera_movement.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "platform/camera/camera.h"
 #include "platform/core/run.h"
 

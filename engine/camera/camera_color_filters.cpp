@@ -5,8 +5,8 @@
 
 #include "engine/display/clamped_time.h"
 #include "engine/display/resolution_manager.h"
-#include "engine/state/calculation.h"
-#include "engine/state/root.h"
+#include "engine/math/calculation.h"
+#include "engine/root/root.h"
 
 namespace game {
 

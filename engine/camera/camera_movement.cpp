@@ -6,8 +6,8 @@
 #include "engine/camera/camera_position.h"
 #include "engine/characters/Game_Character.h"
 #include "engine/display/resolution_manager.h"
-#include "engine/state/root.h"
-#include "engine/state/screen_fade_bh.h"
+#include "engine/root/root.h"
+#include "engine/scenes/screen_fade_bh.h"
 #include "platform/core/run.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 
 #include "engine/characters/Game_Character.h"
 #include "engine/characters/NodeGrid.h"
-#include "engine/state/calculation.h"
-#include "engine/state/root.h"
+#include "engine/math/calculation.h"
+#include "engine/root/root.h"
 #include "platform/core/run.h"
 
 namespace game {

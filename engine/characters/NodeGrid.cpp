@@ -7,7 +7,7 @@
 #include "engine/characters/Game_Character.h"
 #include "engine/characters/HoleNodeGrid.h"
 #include "engine/characters/node_search.h"
-#include "engine/state/calculation.h"
+#include "engine/math/calculation.h"
 #include "platform/core/run.h"
 
 namespace game {

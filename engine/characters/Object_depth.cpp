@@ -1,6 +1,6 @@
 #include "engine/characters/Object_depth.h"
 
-#include "engine/state/calculation.h"
+#include "engine/math/calculation.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/characters/Game_Character.h"
 #include "engine/characters/NodeGrid.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/cutscenes/cutscene_director.h"
-#include "engine/dialogue/talkable_actor_default_bh.h"
+#include "engine/lines/talkable_actor_default_bh.h"
 
 namespace platform {
 class Animator;

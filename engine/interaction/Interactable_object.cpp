@@ -6,9 +6,9 @@
 #include "engine/characters/NodeGrid.h"
 #include "engine/cutscenes/cutscene_director.h"
 #include "engine/interaction/Inventory_bh.h"
-#include "engine/interaction/floating_text_manager.h"
-#include "engine/state/Inventory_item.h"
-#include "engine/state/root.h"
+#include "engine/lines/floating_text_manager.h"
+#include "engine/root/root.h"
+#include "engine/saves/Inventory_item.h"
 #include "platform/core/run.h"
 
 namespace game {

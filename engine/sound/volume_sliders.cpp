@@ -1,7 +1,7 @@
 #include "engine/sound/volume_sliders.h"
 
+#include "engine/math/calculation.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/calculation.h"
 #include "platform/core/object.h"
 #include "platform/render/sprite_renderer.h"
 

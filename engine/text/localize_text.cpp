@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

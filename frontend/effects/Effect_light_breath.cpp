@@ -1,6 +1,6 @@
 #include "frontend/effects/Effect_light_breath.h"
 
-#include "engine/state/calculation.h"
+#include "engine/math/calculation.h"
 #include "frontend/effects/effect_math.h"
 #include "platform/core/run.h"
 #include "platform/services/random.h"

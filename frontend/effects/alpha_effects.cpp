@@ -1,6 +1,6 @@
 #include "frontend/effects/alpha_effects.h"
 
-#include "engine/state/calculation.h"
+#include "engine/math/calculation.h"
 #include "frontend/effects/effect_math.h"
 #include "platform/core/run.h"
 

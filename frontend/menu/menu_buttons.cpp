@@ -1,9 +1,9 @@
 #include "frontend/menu/menu_buttons.h"
 
+#include "engine/root/root.h"
+#include "engine/root/root_scene_changes.h"
+#include "engine/saves/saveload_bh.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/root.h"
-#include "engine/state/root_scene_changes.h"
-#include "engine/state/saveload_bh.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "frontend/relays/animation_relays.h"
 
 #include "engine/characters/Game_Character.h"
-#include "engine/state/root.h"
-#include "engine/state/screen_fade_bh.h"
+#include "engine/root/root.h"
+#include "engine/scenes/screen_fade_bh.h"
 #include "platform/camera/camera.h"
 #include "platform/core/run.h"
 

@@ -1,6 +1,6 @@
 #include "frontend/widgets/text_backing_widgets.h"
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "platform/core/run.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/camera/camera_color_filters.h"
 #include "engine/camera/camera_movement.h"
 #include "engine/camera/check_position_to_size.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "platform/camera/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/run_fixture.h"

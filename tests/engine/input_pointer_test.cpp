@@ -3,7 +3,7 @@
 
 #include "engine/characters/Mouse_pointer_bh.h"
 #include "engine/characters/game_ui_hooks.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "input_scene.h"
 #include "platform/camera/camera.h"
 #include "platform/input/input.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "engine/dialogue/Dialog_tree.h"
-#include "engine/state/save_file.h"
+#include "engine/saves/save_file.h"
 #include "platform/services/clock.h"
 #include "platform/services/files.h"
 #include "support/game_fixture.h"

@@ -1,7 +1,7 @@
 // Each scene's music comes from the scene-music table when the scene has loaded.
 #include <gtest/gtest.h>
 
-#include "engine/state/root_scene_changes.h"
+#include "engine/root/root_scene_changes.h"
 #include "scene_change_kit.h"
 
 namespace {

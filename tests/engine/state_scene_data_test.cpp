@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/characters/HoleNodeGrid.h"
-#include "engine/state/Obj_repository.h"
-#include "engine/state/hide_dev_tools.h"
-#include "engine/state/root.h"
-#include "engine/state/scene_switches.h"
+#include "engine/dev/hide_dev_tools.h"
+#include "engine/root/root.h"
+#include "engine/scenes/Obj_repository.h"
+#include "engine/switches/scene_switches.h"
 #include "engine/text/animation_set_loc_text.h"
 #include "engine/text/btn_change_language.h"
 #include "engine/text/localize_text.h"

@@ -10,7 +10,7 @@
 #include "achievements_test_kit.h"
 #include "engine/hooks/achievement_hooks.h"
 #include "engine/interaction/btn_show_hotspots.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "frontend/achievements/AchievementsEventlistener.h"
 #include "platform/run.h"
 #include "platform/services/preferences.h"

@@ -9,7 +9,7 @@
 #include "achievements_test_kit.h"
 #include "engine/hooks/engine_hooks.h"
 #include "engine/interaction/Interactable_object.h"
-#include "engine/state/saveload_bh.h"
+#include "engine/saves/saveload_bh.h"
 #include "frontend/achievements/AchievementsEventClick.h"
 #include "frontend/achievements/AchievementsEventlistener.h"
 #include "platform/run.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "achievements_test_kit.h"
-#include "engine/state/dont_destroy_on_change_scene_script.h"
+#include "engine/scenes/dont_destroy_on_change_scene_script.h"
 #include "frontend/achievements/TestAchievements.h"
 #include "frontend/achievements/achievements_file.h"
 #include "frontend/achievements/btn_achievements.h"

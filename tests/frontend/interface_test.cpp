@@ -10,7 +10,7 @@
 #include "engine/camera/check_position_to_size.h"
 #include "engine/characters/Control_Player_Input.h"
 #include "engine/characters/game_ui_hooks.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "frontend/interface/set_ui_container.h"
 #include "platform/scene_data/scene_data.h"
 #include "support/game_fixture.h"

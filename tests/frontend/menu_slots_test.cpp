@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/camera/Effect_zoom_camera.h"
-#include "engine/state/root.h"
-#include "engine/state/saveload_bh.h"
+#include "engine/root/root.h"
+#include "engine/saves/saveload_bh.h"
 #include "frontend/menu/btn_saveslot.h"
 #include "frontend/menu/display_main_scene_message.h"
 #include "frontend/menu/menu_buttons.h"

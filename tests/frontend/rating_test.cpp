@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "achievements_test_kit.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "frontend/achievements/AchievementsEventlistener.h"
 #include "frontend/rating/Exit_app_by_click.h"
 #include "frontend/rating/RateUs.h"

@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 #include "effects_pointer_kit.h"
 #include "engine/characters/Game_Character.h"
-#include "engine/state/root.h"
-#include "engine/state/screen_fade_bh.h"
+#include "engine/root/root.h"
+#include "engine/scenes/screen_fade_bh.h"
 #include "frontend/relays/animation_relays.h"
 #include "frontend/relays/state_behaviours.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "effects_pointer_kit.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "frontend/relays/animation_relays.h"
 #include "frontend/widgets/ButtonImage.h"
 #include "frontend/widgets/object_buttons.h"

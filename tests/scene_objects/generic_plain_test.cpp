@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "engine/state/constNames.h"
-#include "engine/state/root.h"
+#include "engine/names/constNames.h"
+#include "engine/root/root.h"
 #include "generic_scene.h"
 #include "platform/core/scene_manager.h"
 #include "scene_objects/generic/Interactable_achievement_test.h"
