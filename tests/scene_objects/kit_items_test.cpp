@@ -11,7 +11,7 @@
 #include "scene_objects/kit/event_visibility.h"
 #include "scene_objects/kit/face_player.h"
 #include "scene_objects/kit/item_answers.h"
-#include "scene_objects/kit/player_grab.h"
+#include "scene_objects/kit/scripted_grab.h"
 #include "support/game_fixture.h"
 
 namespace {
