@@ -1,30 +1,15 @@
 #include "engine/camera/camera_color_filter.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/display/clamped_time.h"
 #include "engine/display/resolution_manager.h"
 #include "engine/math/calculation.h"
+#include "engine/math/motion.h"
 #include "engine/root/root.h"
 
 namespace game {
 
-namespace {
-
-float ping_pong(float t, float length) {
-  float period = length * 2;
-  float r = std::clamp(t - std::floor(t / period) * period, 0.0f, period);
-  return length - std::fabs(r - length);
-}
-
-float smooth_step(float from, float to, float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  t = -2.0f * t * t * t + 3.0f * t * t;
-  return to * t + from * (1.0f - t);
-}
-
-}  // namespace
+using motion::ping_pong;
+using motion::smooth_step;
 
 void camera_color_filter::describe(platform::ClassBuilder<camera_color_filter>& c) {
   c.field("sp_render", &camera_color_filter::sp_render)

@@ -1,7 +1,7 @@
 #include "frontend/effects/goto_alpha.h"
 
 #include "engine/math/calculation.h"
-#include "frontend/effects/effect_math.h"
+#include "engine/math/motion.h"
 #include "platform/core/run.h"
 
 namespace game {
@@ -25,7 +25,7 @@ void goto_alpha::scene_start() {
 void goto_alpha::refresh_alpha() {
   if (current_alpha == target_alpha) return;
   current_alpha =
-      effect_math::move_towards(current_alpha, target_alpha, speed_rate * run().delta_time());
+      motion::move_towards(current_alpha, target_alpha, speed_rate * run().delta_time());
   for (const auto& sprite : sp_render) calculation::change_alpha(current_alpha, sprite.get());
 }
 

@@ -1,6 +1,6 @@
 #include "frontend/effects/text_copy_sprender_alpha.h"
 
-#include "frontend/effects/effect_math.h"
+#include "engine/math/motion.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void text_copy_sprender_alpha::frame_update() {
   platform::SpriteRenderer* sprite = parent_obj.get();
   if (!text || !sprite || destroying()) return;
   _auxcolor = text->color();
-  _auxcolor.a = effect_math::clamp01(sprite->alpha());
+  _auxcolor.a = motion::clamp01(sprite->alpha());
   text->set_color(_auxcolor);
 }
 
