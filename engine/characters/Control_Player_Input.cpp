@@ -1,7 +1,7 @@
 #include "engine/characters/Control_Player_Input.h"
 
 #include "engine/characters/Game_Character.h"
-#include "engine/characters/game_ui_hooks.h"
+#include "engine/hooks/game_ui_hooks.h"
 #include "engine/interaction/Inventory_bh.h"
 #include "engine/lines/floating_text_manager.h"
 #include "engine/math/calculation.h"

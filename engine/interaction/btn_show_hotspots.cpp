@@ -1,6 +1,6 @@
 #include "engine/interaction/btn_show_hotspots.h"
 
-#include "engine/interaction/interaction_hooks.h"
+#include "engine/hooks/interaction_hooks.h"
 #include "engine/root/root.h"
 #include "platform/render/sprite_renderer.h"
 

@@ -1,6 +1,6 @@
 #include "frontend/interface/set_ui_container.h"
 
-#include "engine/characters/game_ui_hooks.h"
+#include "engine/hooks/game_ui_hooks.h"
 #include "engine/root/root.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "effects_pointer_kit.h"
 #include "engine/camera/check_position_to_size.h"
 #include "engine/characters/Control_Player_Input.h"
-#include "engine/characters/game_ui_hooks.h"
+#include "engine/hooks/game_ui_hooks.h"
 #include "engine/root/root.h"
 #include "frontend/interface/set_ui_container.h"
 #include "platform/scene_data/scene_data.h"

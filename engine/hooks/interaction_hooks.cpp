@@ -1,4 +1,4 @@
-#include "engine/interaction/interaction_hooks.h"
+#include "engine/hooks/interaction_hooks.h"
 
 #include "platform/core/run.h"
 

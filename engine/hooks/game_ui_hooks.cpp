@@ -1,4 +1,4 @@
-#include "engine/characters/game_ui_hooks.h"
+#include "engine/hooks/game_ui_hooks.h"
 
 #include "platform/core/run.h"
 
