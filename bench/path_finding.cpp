@@ -125,6 +125,21 @@ void BM_PathQuery_BlockedAreas(benchmark::State& state) {
   state.counters["path_nodes"] = static_cast<double>(nodes);
 }
 
+// The same request without its smoothing: snapping both ends and the search.
+void BM_PathSearch_BlockedAreas(benchmark::State& state) {
+  AreasScene s;
+  std::vector<unsigned char> mark;
+  std::size_t nodes = 0;
+  for (auto _ : state) {
+    game::Node* a = s.grid->find_closest_node(s.from);
+    game::Node* b = s.grid->find_closest_node(s.to);
+    std::vector<int> raw = game::node_search::ordered_heap(s.grid->nodeGrid, a->ID, b->ID, mark);
+    nodes = raw.size();
+    benchmark::DoNotOptimize(raw.data());
+  }
+  state.counters["chain_nodes"] = static_cast<double>(nodes);
+}
+
 void BM_PathQuery_OrderedHeap(benchmark::State& state) {
   Scene s;
   std::size_t nodes = 0;
@@ -159,6 +174,10 @@ BENCHMARK(BM_PathQuery_OrderedHeap)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PathQuery_BlockedAreas)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PathSearch_BlockedAreas)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -23,6 +23,23 @@ namespace {
 using platform::Vec2;
 using platform::Vec3;
 
+// Every sample tested against the floor and every active area, as the smoothing
+// pass defines them.
+bool every_sample_clear(const game::NodeGrid& grid, Vec3 a, Vec3 b) {
+  float step = grid.node_distance * 0.25f / game::calculation::get_distance_2d(a, b);
+  if (!(step > 0)) step = 1;
+  for (float t = 0; t < 1;) {
+    t += step;
+    Vec3 p = a + (b - a) * std::min(t, 1.0f);
+    if (!grid.grid_collider->overlap_point(p.xy())) return false;
+    for (const auto& ref : grid.path_blocks) {
+      const game::HoleNodeGrid* hole = ref.get();
+      if (hole && hole->active && hole->area && hole->area->overlap_point(p.xy())) return false;
+    }
+  }
+  return true;
+}
+
 // The benchmark's floor: 40 x 20 with four walls to walk round (101 x 51 nodes at
 // 0.4), and a dozen blocked areas along the way: boxes, circles and polygons,
 // turned, scaled, one under a turned and scaled parent, one reaching off the floor.
@@ -106,22 +123,7 @@ class PathAreas : public testkit::RunTest {
     area(o, p);
   }
 
-  // Every sample tested against the floor and every active area, as the
-  // smoothing pass defines them.
-  bool every_sample_clear(Vec3 a, Vec3 b) const {
-    float step = grid->node_distance * 0.25f / game::calculation::get_distance_2d(a, b);
-    if (!(step > 0)) step = 1;
-    for (float t = 0; t < 1;) {
-      t += step;
-      Vec3 p = a + (b - a) * std::min(t, 1.0f);
-      if (!grid->grid_collider->overlap_point(p.xy())) return false;
-      for (const auto& ref : grid->path_blocks) {
-        const game::HoleNodeGrid* hole = ref.get();
-        if (hole && hole->active && hole->area && hole->area->overlap_point(p.xy())) return false;
-      }
-    }
-    return true;
-  }
+  bool every_sample_clear(Vec3 a, Vec3 b) const { return ::every_sample_clear(*grid, a, b); }
 
   // The route with every segment tested that way: the search's chain, then from
   // each waypoint on to the farthest node it sees.
@@ -226,6 +228,81 @@ TEST_F(PathAreas, TheLongRouteThroughTheWallsKeepsItsWaypoints) {
                                       {39.2000008f, 19.2000008f}};
   EXPECT_EQ(testgrid::points_of(grid->find_path({0.2f, 0.2f, 0}, {39.4f, 19.4f, 0})), recorded);
   EXPECT_EQ(reference_route({0.2f, 0.2f, 0}, {39.4f, 19.4f, 0}), recorded);
+}
+
+// Turned, mirrored and scaled floors, with areas of every shape turned, mirrored
+// and scaled at random, some under the floor's object: the same answers.
+TEST(PathAreasAnyTransform, SegmentsGiveTheAnswerOfTestingEverySample) {
+  struct Floor {
+    Vec3 at;
+    float rotation;
+    Vec3 scale;
+  };
+  for (const Floor& c :
+       {Floor{{0, 0, 0}, 0, {1, 1, 1}}, Floor{{-3, 2, 0}, 30, {1, 1, 1}},
+        Floor{{1, 1, 0}, 0, {-1.5f, 0.5f, 1}}, Floor{{5, -2, 0}, 77, {2, 0.7f, 1}}}) {
+    platform::Run run;
+    platform::Random& rnd = run.random();
+    game::NodeGrid* grid = nullptr;
+    platform::Object* go = nullptr;
+    {
+      platform::Run::BuildScope scope(run);
+      go = run.create_object("grid");
+      go->set_position(c.at);
+      go->set_rotation(c.rotation);
+      go->set_local_scale(c.scale);
+      auto* floor = go->add_component<platform::PolygonCollider>();
+      floor->set_offset({0.5f, -0.25f});
+      floor->set_outline(0, {{0, 0}, {12, 0}, {12, 6}, {6, 8}, {0, 6}});
+      floor->set_outline(1, {{3, 1}, {4, 1}, {4, 5}, {3, 5}});
+      floor->set_outline(2, {{7, 2}, {9, 3.5f}, {7, 5}});
+      grid = go->add_component<game::NodeGrid>();
+      grid->grid_collider = floor;
+      grid->nodeGrid.resize(1);  // not baked: only the segment test is used
+      for (int k = 0; k < 9; ++k) {
+        platform::Object* o = run.create_object("area", k % 3 == 0 ? go : nullptr);
+        Vec3 local{rnd.range(0.0f, 12.0f), rnd.range(0.0f, 8.0f), 0};
+        if (k % 3 == 0)
+          o->set_local_position(local);
+        else
+          o->set_position(go->transform_point(local));
+        o->set_rotation(rnd.range(0.0f, 360.0f));
+        float size = rnd.range(0.3f, 2.0f);
+        o->set_local_scale({k % 4 == 1 ? -size : size, size * rnd.range(0.5f, 1.5f), 1});
+        platform::Collider* shape = nullptr;
+        if (k % 3 == 0) {
+          auto* b = o->add_component<platform::BoxCollider>();
+          b->set_size({rnd.range(0.2f, 2.0f), rnd.range(0.2f, 2.0f)});
+          b->set_offset({0.3f, 0.1f});
+          shape = b;
+        } else if (k % 3 == 1) {
+          auto* r = o->add_component<platform::CircleCollider>();
+          r->set_radius(rnd.range(0.2f, 1.0f));
+          shape = r;
+        } else {
+          auto* p = o->add_component<platform::PolygonCollider>();
+          p->set_outline(0, {{-1, -0.5f}, {1, -0.7f}, {0.8f, 0.6f}, {0, 0.2f}, {-0.9f, 0.4f}});
+          shape = p;
+        }
+        auto* hole = o->add_component<game::HoleNodeGrid>();
+        hole->area = shape;
+        hole->pathfinder = grid;
+      }
+    }
+    run.step();
+    int clear = 0;
+    for (int i = 0; i < 3000; ++i) {
+      Vec3 a = go->transform_point({rnd.range(-1.0f, 13.0f), rnd.range(-1.0f, 9.0f), 0});
+      Vec3 b = go->transform_point({rnd.range(-1.0f, 13.0f), rnd.range(-1.0f, 9.0f), 0});
+      if (i % 7 == 0) b = a + (b - a) * 0.05f;  // short ones too
+      a.z = b.z = 0;
+      bool expected = every_sample_clear(*grid, a, b);
+      clear += expected;
+      ASSERT_EQ(grid->segment_clear(a, b), expected) << i << " rot " << c.rotation;
+    }
+    EXPECT_GT(clear, 100);
+    EXPECT_LT(clear, 2900);
+  }
 }
 
 }  // namespace
