@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/state/Game.h"
-#include "engine/state/root.h"
-#include "engine/state/saveload_bh.h"
+#include "engine/saves/Game.h"
+#include "engine/root/root.h"
+#include "engine/saves/saveload_bh.h"
 #include "game_state.h"
 #include "platform/core/run.h"
 #include "story_record.h"

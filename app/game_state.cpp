@@ -3,9 +3,9 @@
 #include "engine/characters/Game_Character.h"
 #include "engine/cutscenes/Idirectable.h"
 #include "engine/dialogue/Dialog_tree.h"
-#include "engine/interaction/floating_text_manager.h"
-#include "engine/state/root.h"
-#include "engine/state/screen_fade_bh.h"
+#include "engine/lines/floating_text_manager.h"
+#include "engine/root/root.h"
+#include "engine/scenes/screen_fade_bh.h"
 #include "platform/core/object.h"
 #include "platform/core/run.h"
 

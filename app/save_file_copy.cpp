@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/state/saveload_bh.h"
+#include "engine/saves/saveload_bh.h"
 #include "platform/core/run.h"
 #include "platform/services/files.h"
 

@@ -2,9 +2,9 @@
 // language, fallback, first letter), and a save of the six slots.
 #include <benchmark/benchmark.h>
 
-#include "engine/state/root.h"
-#include "engine/state/save_file.h"
-#include "engine/state/saveload_bh.h"
+#include "engine/root/root.h"
+#include "engine/saves/save_file.h"
+#include "engine/saves/saveload_bh.h"
 #include "engine/text/Localization_dictionary.h"
 #include "platform/run.h"
 

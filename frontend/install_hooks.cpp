@@ -2,7 +2,7 @@
 
 #include "engine/hooks/achievement_hooks.h"
 #include "engine/hooks/engine_hooks.h"
-#include "engine/interaction/interaction_hooks.h"
+#include "engine/hooks/interaction_hooks.h"
 #include "frontend/achievements/AchievementsEventlistener.h"
 #include "frontend/achievements/SocialManager.h"
 #include "frontend/rating/RateUsListner.h"

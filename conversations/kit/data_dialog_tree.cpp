@@ -1,9 +1,9 @@
 #include "conversations/kit/data_dialog_tree.h"
 
 #include "engine/characters/Game_Character.h"
-#include "engine/dialogue/talkable_actor_default_bh.h"
-#include "engine/interaction/floating_text_manager.h"
-#include "engine/state/root.h"
+#include "engine/lines/floating_text_manager.h"
+#include "engine/lines/talkable_actor_default_bh.h"
+#include "engine/root/root.h"
 #include "platform/animation/animator.h"
 
 namespace game {

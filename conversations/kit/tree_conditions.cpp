@@ -1,7 +1,7 @@
 #include "conversations/kit/tree_conditions.h"
 
 #include "engine/dialogue/Dialog_tree.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/state/root.h"
-#include "engine/state/screen_fade_bh.h"
+#include "engine/root/root.h"
+#include "engine/scenes/screen_fade_bh.h"
 #include "platform/core/run.h"
 
 namespace game {

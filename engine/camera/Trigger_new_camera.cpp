@@ -3,7 +3,7 @@
 #include "engine/camera/camera_movement.h"
 #include "engine/camera/camera_position.h"
 #include "engine/characters/Game_Character.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

@@ -6,27 +6,14 @@
 #include "engine/camera/camera_position.h"
 #include "engine/characters/Game_Character.h"
 #include "engine/display/resolution_manager.h"
-#include "engine/state/root.h"
-#include "engine/state/screen_fade_bh.h"
+#include "engine/math/motion.h"
+#include "engine/root/root.h"
+#include "engine/scenes/screen_fade_bh.h"
 #include "platform/core/run.h"
 
 namespace game {
 
-namespace {
-
-platform::Vec3 move_towards(platform::Vec3 current, platform::Vec3 target, float max_step) {
-  platform::Vec3 d = target - current;
-  float sq = d.x * d.x + d.y * d.y + d.z * d.z;
-  if (sq == 0 || (max_step >= 0 && sq <= max_step * max_step)) return target;
-  return current + d * (max_step / std::sqrt(sq));
-}
-
-float move_towards(float current, float target, float max_step) {
-  if (std::fabs(target - current) <= max_step) return target;
-  return current + (target > current ? max_step : -max_step);
-}
-
-}  // namespace
+using motion::move_towards;
 
 // Starts after the scene's other components (the verb menu hides itself first),
 // and moves after the characters have walked, so it frames this frame's positions.

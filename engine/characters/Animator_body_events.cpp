@@ -1,8 +1,8 @@
 #include "engine/characters/Animator_body_events.h"
 
 #include "engine/characters/Game_Character.h"
+#include "engine/root/root.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/root.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "engine/characters/Footsteps_changer.h"
 
 #include "engine/characters/Game_Character.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 
 #include "engine/characters/Ianimable.h"
 #include "engine/characters/Node.h"
-#include "engine/interaction/Italkable.h"
+#include "engine/lines/Italkable.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/component.h"

@@ -6,7 +6,7 @@
 #include "engine/interaction/Interactable_object.h"
 #include "engine/interaction/Inventory_bh.h"
 #include "engine/interaction/verb_menu.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

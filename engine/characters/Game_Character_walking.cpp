@@ -3,24 +3,14 @@
 
 #include "engine/characters/Game_Character.h"
 #include "engine/characters/NodeGrid.h"
-#include "engine/state/calculation.h"
-#include "engine/state/root.h"
+#include "engine/math/calculation.h"
+#include "engine/math/motion.h"
+#include "engine/root/root.h"
 #include "platform/core/run.h"
 
 namespace game {
 
-namespace {
-
-// Straight toward `target` by at most `max_step`; lands on it when closer.
-platform::Vec3 move_towards(platform::Vec3 current, platform::Vec3 target, float max_step) {
-  platform::Vec3 d = target - current;
-  float sq = d.x * d.x + d.y * d.y + d.z * d.z;
-  if (sq == 0 || (max_step >= 0 && sq <= max_step * max_step)) return target;
-  float dist = std::sqrt(sq);
-  return current + d * (max_step / dist);
-}
-
-}  // namespace
+using motion::move_towards;
 
 void Game_Character::walk_to(platform::Vec3 _position, bool _clean_actions) {
   find_path(object().position(), _position, 1, _clean_actions);

@@ -1,7 +1,7 @@
 #include "engine/characters/Mouse_pointer_bh.h"
 
-#include "engine/state/calculation.h"
-#include "engine/state/root.h"
+#include "engine/math/calculation.h"
+#include "engine/root/root.h"
 #include "platform/core/run.h"
 #include "platform/input/input.h"
 

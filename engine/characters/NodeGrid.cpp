@@ -7,7 +7,7 @@
 #include "engine/characters/Game_Character.h"
 #include "engine/characters/HoleNodeGrid.h"
 #include "engine/characters/node_search.h"
-#include "engine/state/calculation.h"
+#include "engine/math/calculation.h"
 #include "platform/core/run.h"
 
 namespace game {
@@ -119,16 +119,86 @@ float NodeGrid::diagonalHeuristic(const Node& _node, const Node& _destinationNod
   return (_diagonalCost - 2 * _cost) * std::min(dx, dy) + (dx + dy) * _cost;
 }
 
+struct NodeGrid::SegmentIndex {
+  // An outline edge from a vertex (x, y) to the one before it (x + wx, y + wy), in
+  // the floor's own units before its offset, with the box it spans.
+  struct Edge {
+    double x, y, wx, wy, wlen;
+    double min_x, min_y, max_x, max_y;
+  };
+  // An active blocked area and a box that holds every point its test can take
+  // for inside. The raw pointer lives for one request only.
+  struct Area {
+    const platform::Collider* area;
+    platform::Bounds box;
+  };
+  // The stretch of a segment, in t, over which its points lie in an area's box.
+  struct Stretch {
+    const Area* area;
+    double lo, hi;
+  };
+
+  bool floor_scaled = false;  // false: a zero floor scale, so every sample is tested
+  double margin = 0;          // in the floor's own units
+  std::vector<Edge> edges;
+  std::vector<Area> areas;
+  // The floor's answer at the last segment start tested: the smoothing tries
+  // many segments from one start.
+  bool start_known = false;
+  float start_x = 0, start_y = 0;
+  bool start_inside = false;
+  // Scratch of one segment.
+  std::vector<std::pair<double, double>> near, merged;
+  std::vector<Stretch> stretches;
+};
+
+NodeGrid::SegmentIndex NodeGrid::segment_index() const {
+  SegmentIndex index;
+  if (const platform::PolygonCollider* floor = grid_collider.get()) {
+    platform::Vec3 scale = floor->object().lossy_scale();
+    float smallest = std::min(std::fabs(scale.x), std::fabs(scale.y));
+    index.floor_scaled = smallest > 0;
+    if (index.floor_scaled) index.margin = 1e-3 / smallest;
+    for (std::size_t o = 0; o < floor->outline_count(); ++o) {
+      const std::vector<platform::Vec2>& path = floor->outline(o);
+      const std::size_t n = path.size();
+      if (n < 3) continue;
+      for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double wx = double(path[j].x) - path[i].x, wy = double(path[j].y) - path[i].y;
+        index.edges.push_back(
+            {path[i].x, path[i].y, wx, wy, std::sqrt(wx * wx + wy * wy),
+             std::min<double>(path[i].x, path[j].x), std::min<double>(path[i].y, path[j].y),
+             std::max<double>(path[i].x, path[j].x), std::max<double>(path[i].y, path[j].y)});
+      }
+    }
+  }
+  // Rounding in an area's bounds and point test moves a point by a few units in
+  // the last place of its coordinates; the widening is hundreds of times that.
+  for (const auto& ref : path_blocks) {
+    const HoleNodeGrid* hole = ref.get();
+    if (!hole || !hole->active || !hole->area) continue;
+    const platform::Collider* area = hole->area.get();
+    platform::Bounds b = area->bounds();
+    float size =
+        std::max({std::fabs(b.min.x), std::fabs(b.min.y), std::fabs(b.max.x), std::fabs(b.max.y)});
+    float m = 1e-3f + 1e-5f * size;
+    index.areas.push_back({area, {{b.min.x - m, b.min.y - m}, {b.max.x + m, b.max.y + m}}});
+  }
+  return index;
+}
+
 bool NodeGrid::segment_clear(platform::Vec3 a, platform::Vec3 b) const {
+  SegmentIndex index = segment_index();
+  return segment_clear(a, b, index);
+}
+
+bool NodeGrid::segment_clear(platform::Vec3 a, platform::Vec3 b, SegmentIndex& index) const {
   float length = calculation::get_distance_2d(a, b);
   float step = node_distance * 0.25f / length;
   // A spacing of zero would never reach the far end: only the far end is tested then.
   if (!(step > 0)) step = 1;
   if (!grid_collider) return false;
-  for (const auto& ref : path_blocks)
-    if (const HoleNodeGrid* hole = ref.get(); hole && hole->active && hole->area)
-      return samples_clear(a, b, step);
-  return floor_samples_clear(a, b, step);
+  return edge_samples_clear(a, b, step, index);
 }
 
 bool NodeGrid::samples_clear(platform::Vec3 a, platform::Vec3 b, float step) const {
@@ -143,16 +213,19 @@ bool NodeGrid::samples_clear(platform::Vec3 a, platform::Vec3 b, float step) con
   return true;
 }
 
-// Inside and outside can only change where the segment meets an outline, so the
-// samples between such places share the answer of the sample before them. Every
-// sample within a small margin of any edge is still tested exactly, which keeps
-// the answer the same as testing them all.
-bool NodeGrid::floor_samples_clear(platform::Vec3 a, platform::Vec3 b, float step) const {
+// Inside and outside the floor can only change where the segment meets an
+// outline, so the samples between such places share the answer of the sample
+// before them. Every sample within a small margin of any edge is still tested
+// exactly; an edge whose box lies farther than the margin from the segment's box
+// has no such sample. An area can only hold a sample inside its box, so each
+// area is asked only about the samples whose stretch of the segment crosses its
+// box (widened by more than a sample's rounding). Both keep the answer of
+// testing every sample.
+bool NodeGrid::edge_samples_clear(platform::Vec3 a, platform::Vec3 b, float step,
+                                  SegmentIndex& index) const {
   const platform::PolygonCollider& floor = *grid_collider;
-  platform::Vec3 scale = floor.object().lossy_scale();
-  float smallest = std::min(std::fabs(scale.x), std::fabs(scale.y));
-  if (!(smallest > 0)) return samples_clear(a, b, step);
-  const double margin = 1e-3 / smallest;  // in the floor's own units
+  if (!index.floor_scaled) return samples_clear(a, b, step);
+  const double margin = index.margin;
   platform::Vec3 la = floor.object().inverse_transform_point({a.x, a.y, 0});
   platform::Vec3 lb = floor.object().inverse_transform_point({b.x, b.y, 0});
   const double ax = double(la.x) - floor.offset().x, ay = double(la.y) - floor.offset().y;
@@ -160,43 +233,79 @@ bool NodeGrid::floor_samples_clear(platform::Vec3 a, platform::Vec3 b, float ste
   const double dlen = std::sqrt(dx * dx + dy * dy);
   if (!(dlen > 0)) return samples_clear(a, b, step);
 
-  std::vector<std::pair<double, double>> near;  // ranges of t close to an edge
+  const double low_x = std::min(ax, ax + dx) - margin, high_x = std::max(ax, ax + dx) + margin;
+  const double low_y = std::min(ay, ay + dy) - margin, high_y = std::max(ay, ay + dy) + margin;
+  std::vector<std::pair<double, double>>& near = index.near;  // ranges of t close to an edge
+  near.clear();
   auto add = [&near](double lo, double hi) {
     if (hi >= 0 && lo <= 1) near.emplace_back(lo, hi);
   };
-  for (std::size_t o = 0; o < floor.outline_count(); ++o) {
-    const std::vector<platform::Vec2>& path = floor.outline(o);
-    const std::size_t n = path.size();
-    if (n < 3) continue;
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-      const double ux = path[i].x - ax, uy = path[i].y - ay;
-      const double wx = double(path[j].x) - path[i].x, wy = double(path[j].y) - path[i].y;
-      const double wlen = std::sqrt(wx * wx + wy * wy);
-      const double denom = dx * wy - dy * wx;
-      if (std::fabs(denom) <= 1e-9 * dlen * (wlen + 1e-12)) {
-        // Parallel (or a point): near along the edge's extent when the lines are close.
-        const double off = std::fabs(dx * uy - dy * ux) / dlen;
-        if (off > margin) continue;
-        double tu = (ux * dx + uy * dy) / (dlen * dlen);
-        double tv = ((ux + wx) * dx + (uy + wy) * dy) / (dlen * dlen);
-        add(std::min(tu, tv) - margin / dlen, std::max(tu, tv) + margin / dlen);
-        continue;
-      }
-      const double t = (ux * wy - uy * wx) / denom;
-      const double s = (ux * dy - uy * dx) / denom;
-      const double reach_s = 2 * margin * dlen / std::fabs(denom);
-      if (s < -reach_s || s > 1 + reach_s) continue;
-      const double reach_t = 2 * margin * wlen / std::fabs(denom) + margin / dlen;
-      add(t - reach_t, t + reach_t);
+  for (const SegmentIndex::Edge& e : index.edges) {
+    if (e.max_x < low_x || e.min_x > high_x || e.max_y < low_y || e.min_y > high_y) continue;
+    const double ux = e.x - ax, uy = e.y - ay;
+    const double wx = e.wx, wy = e.wy;
+    const double wlen = e.wlen;
+    const double denom = dx * wy - dy * wx;
+    if (std::fabs(denom) <= 1e-9 * dlen * (wlen + 1e-12)) {
+      // Parallel (or a point): near along the edge's extent when the lines are close.
+      const double off = std::fabs(dx * uy - dy * ux) / dlen;
+      if (off > margin) continue;
+      double tu = (ux * dx + uy * dy) / (dlen * dlen);
+      double tv = ((ux + wx) * dx + (uy + wy) * dy) / (dlen * dlen);
+      add(std::min(tu, tv) - margin / dlen, std::max(tu, tv) + margin / dlen);
+      continue;
     }
+    const double t = (ux * wy - uy * wx) / denom;
+    const double s = (ux * dy - uy * dx) / denom;
+    const double reach_s = 2 * margin * dlen / std::fabs(denom);
+    if (s < -reach_s || s > 1 + reach_s) continue;
+    const double reach_t = 2 * margin * wlen / std::fabs(denom) + margin / dlen;
+    add(t - reach_t, t + reach_t);
   }
   std::sort(near.begin(), near.end());
-  std::vector<std::pair<double, double>> merged;
+  std::vector<std::pair<double, double>>& merged = index.merged;
+  merged.clear();
   for (const auto& r : near) {
     if (!merged.empty() && r.first <= merged.back().second)
       merged.back().second = std::max(merged.back().second, r.second);
     else
       merged.push_back(r);
+  }
+
+  std::vector<SegmentIndex::Stretch>& stretches = index.stretches;
+  stretches.clear();
+  double stretch_lo = 2, stretch_hi = -1;
+  if (!index.areas.empty()) {
+    const double slack =
+        1e-6 + 1e-5 * std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)});
+    const double sx = double(b.x) - a.x, sy = double(b.y) - a.y;
+    const double low_ax = std::min<double>(a.x, b.x) - slack,
+                 high_ax = std::max<double>(a.x, b.x) + slack;
+    const double low_ay = std::min<double>(a.y, b.y) - slack,
+                 high_ay = std::max<double>(a.y, b.y) + slack;
+    for (const SegmentIndex::Area& area : index.areas) {
+      if (area.box.max.x < low_ax || area.box.min.x > high_ax || area.box.max.y < low_ay ||
+          area.box.min.y > high_ay)
+        continue;
+      double lo = 0, hi = 1;
+      auto clip = [&](double from, double delta, double min, double max) {
+        min -= slack;
+        max += slack;
+        if (delta == 0) {
+          if (from < min || from > max) hi = -1;
+          return;
+        }
+        double t1 = (min - from) / delta, t2 = (max - from) / delta;
+        lo = std::max(lo, std::min(t1, t2));
+        hi = std::min(hi, std::max(t1, t2));
+      };
+      clip(a.x, sx, area.box.min.x, area.box.max.x);
+      clip(a.y, sy, area.box.min.y, area.box.max.y);
+      if (lo > hi) continue;
+      stretches.push_back({&area, lo, hi});
+      stretch_lo = std::min(stretch_lo, lo);
+      stretch_hi = std::max(stretch_hi, hi);
+    }
   }
 
   std::size_t w = 0;
@@ -208,12 +317,45 @@ bool NodeGrid::floor_samples_clear(platform::Vec3 a, platform::Vec3 b, float ste
     float f = std::min(t, 1.0f);
     while (w < merged.size() && merged[w].second < previous) ++w;
     bool close = w < merged.size() && merged[w].first <= f;
-    if (!tested || close) {
+    if (!tested && !close) {
+      // No edge is near the segment between its start and this first sample, so
+      // the sample has the answer of the start point.
+      if (!index.start_known || index.start_x != a.x || index.start_y != a.y) {
+        index.start_inside = floor.overlap_point(a.xy());
+        index.start_known = true;
+        index.start_x = a.x;
+        index.start_y = a.y;
+      }
+      if (!index.start_inside) return false;
+      tested = true;
+    } else if (!tested || close) {
       platform::Vec3 p = a + (b - a) * f;
       if (!floor.overlap_point(p.xy())) return false;
       tested = true;
     }
+    if (f >= stretch_lo && f <= stretch_hi) {
+      platform::Vec3 p = a + (b - a) * f;
+      for (const SegmentIndex::Stretch& s : stretches)
+        if (f >= s.lo && f <= s.hi && s.area->box.contains(p.xy()) &&
+            s.area->area->overlap_point(p.xy()))
+          return false;
+    }
     previous = f;
+    // Up to the next sample that an edge range or an area's stretch reaches,
+    // nothing is tested and the ranges stay where they are: step over those.
+    while (w < merged.size() && merged[w].second < previous) ++w;
+    double next = w < merged.size() ? merged[w].first : 2.0;
+    if (f < stretch_lo)
+      next = std::min(next, stretch_lo);
+    else if (f <= stretch_hi)
+      continue;
+    while (t < 1) {
+      float ahead = t + step;
+      float g = std::min(ahead, 1.0f);
+      if (g >= next) break;
+      t = ahead;
+      previous = g;
+    }
   }
   return true;
 }
@@ -222,6 +364,7 @@ std::vector<Node> NodeGrid::improve_path(const std::vector<Node>& _path) {
   std::vector<Node> result;
   if (_path.empty()) return result;
   const int len = static_cast<int>(_path.size());
+  SegmentIndex index = segment_index();
   int i = 0;
   int guard = 9999;
   while (guard >= 1 && i < len - 1) {
@@ -229,7 +372,7 @@ std::vector<Node> NodeGrid::improve_path(const std::vector<Node>& _path) {
     if (guard == 0) run().log().info("overflow");
     int j = len - 1;
     for (; j >= i + 2; --j)
-      if (segment_clear(_path[i].Position(), _path[j].Position())) break;
+      if (segment_clear(_path[i].Position(), _path[j].Position(), index)) break;
     if (j < i + 2) j = i + 1;
     result.push_back(_path[i]);
     i = j;

@@ -65,12 +65,20 @@ class NodeGrid : public platform::Component {
   void on_create() override;
 
  private:
+  // What one path request tests its segments against, worked out once: the
+  // floor's edges in its own units and the active blocked areas with their boxes.
+  struct SegmentIndex;
+
   // Index chain from start to end, or empty: the search and the path walk-back.
   std::vector<int> search(int start, int end);
+  SegmentIndex segment_index() const;
+  bool segment_clear(platform::Vec3 a, platform::Vec3 b, SegmentIndex& index) const;
   // Every sample tested against the floor and the active areas.
   bool samples_clear(platform::Vec3 a, platform::Vec3 b, float step) const;
-  // The same answer on the floor alone, testing only the samples near an edge.
-  bool floor_samples_clear(platform::Vec3 a, platform::Vec3 b, float step) const;
+  // The same answer, testing on the floor only the samples near an edge and
+  // against an area only the samples that may fall in its box.
+  bool edge_samples_clear(platform::Vec3 a, platform::Vec3 b, float step,
+                          SegmentIndex& index) const;
   std::vector<Node> smooth_indices(const std::vector<int>& raw);
   void check_baked_data();
 

@@ -1,6 +1,6 @@
 #include "engine/characters/Object_depth.h"
 
-#include "engine/state/calculation.h"
+#include "engine/math/calculation.h"
 
 namespace game {
 
@@ -44,27 +44,6 @@ void Object_depth::update_sorting_order() {
   }
 }
 
-// Removal is deferred to the end of the frame, so a character's depth component
-// can still adopt this one's child list while the scene is created.
-void Object_depth_editor::on_create() {
-  object().remove_component(this);
-}
-
-void Character_depth::describe(platform::ClassBuilder<Character_depth>& c) {
-  c.field("childs_sp_editor", &Character_depth::childs_sp_editor);
-}
-
-void Character_depth::on_create() {
-  if (Object_depth_editor* editor = childs_sp_editor.get()) sp_childs = editor->sp_childs;
-}
-
-void Character_depth::frame_update() {
-  if (center && center->position() != position) update_sorting_order();
-}
-
 MURKMOOR_REGISTER_COMPONENT(Object_depth)
-MURKMOOR_REGISTER_COMPONENT(Object_depth_editor)
-MURKMOOR_REGISTER_COMPONENT(Character_depth)
-MURKMOOR_REGISTER_COMPONENT(Object_mimic_depth_with_offset)
 
 }  // namespace game

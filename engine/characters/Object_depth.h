@@ -31,29 +31,4 @@ class Object_depth : public platform::Component {
   void scene_start() override;
 };
 
-// The scene editor's sorting helper; it has no part in the running game.
-class Object_depth_editor : public Object_depth {
-  MURKMOOR_COMPONENT(Object_depth_editor, Object_depth)
-
- public:
-  void on_create() override;
-  void scene_start() override {}
-};
-
-class Character_depth : public Object_depth {
-  MURKMOOR_COMPONENT(Character_depth, Object_depth)
-
- public:
-  static void describe(platform::ClassBuilder<Character_depth>& c);
-
-  platform::Ref<Object_depth_editor> childs_sp_editor;
-
-  void on_create() override;
-  void frame_update() override;
-};
-
-class Object_mimic_depth_with_offset : public platform::Component {
-  MURKMOOR_COMPONENT(Object_mimic_depth_with_offset, platform::Component)
-};
-
 }  // namespace game

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/characters/Game_Character.h"
-#include "engine/state/calculation.h"
-#include "engine/state/root.h"
+#include "engine/math/calculation.h"
+#include "engine/root/root.h"
 
 namespace game {
 

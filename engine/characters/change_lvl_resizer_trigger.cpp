@@ -2,7 +2,7 @@
 
 #include "engine/characters/Game_Character.h"
 #include "engine/characters/Obj_sizeCalculator.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/characters/Game_Character.h"
 #include "engine/characters/Obj_sizeCalculator.h"
 #include "engine/characters/change_lvl_resizer_trigger.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "platform/core/layers.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "engine/cutscenes/animation_continue_current_cutscene.h"
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

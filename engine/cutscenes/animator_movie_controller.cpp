@@ -1,6 +1,6 @@
 #include "engine/cutscenes/animator_movie_controller.h"
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

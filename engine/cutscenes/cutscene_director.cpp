@@ -4,8 +4,8 @@
 
 #include "engine/camera/camera_position.h"
 #include "engine/characters/Game_Character.h"
-#include "engine/interaction/floating_text_manager.h"
-#include "engine/state/root.h"
+#include "engine/lines/floating_text_manager.h"
+#include "engine/root/root.h"
 #include "platform/core/run.h"
 
 namespace game {

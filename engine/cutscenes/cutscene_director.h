@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/cutscenes/Idirectable.h"
-#include "engine/interaction/Italkable.h"
-#include "engine/interaction/Talk_item.h"
+#include "engine/lines/Italkable.h"
+#include "engine/lines/Talk_item.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 

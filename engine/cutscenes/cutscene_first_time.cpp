@@ -1,7 +1,7 @@
 #include "engine/cutscenes/cutscene_first_time.h"
 
 #include "engine/characters/Game_Character.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "platform/core/run.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "engine/dialogue/DialogItem.h"
 #include "engine/dialogue/Dialog_item.h"
 #include "engine/dialogue/Dialog_tree.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "platform/camera/camera.h"
 #include "platform/core/run.h"
 #include "platform/ui/canvas.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/interaction/Talk_item.h"
+#include "engine/lines/Talk_item.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/dialogue/Dialog_tree.h"
 #include "engine/display/resolution_manager.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "platform/core/run.h"
 #include "platform/input/input.h"
 #include "platform/render/sprite_renderer.h"

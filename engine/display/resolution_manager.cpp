@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/state/Screen.h"
-#include "engine/state/preference_keys.h"
+#include "engine/display/Screen.h"
+#include "engine/names/preference_keys.h"
 #include "platform/camera/camera.h"
 #include "platform/input/input.h"
 #include "platform/run.h"

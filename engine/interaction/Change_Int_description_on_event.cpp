@@ -1,7 +1,7 @@
 #include "engine/interaction/Change_Int_description_on_event.h"
 
 #include "engine/interaction/Interactable_object.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/interaction/Interactable_object.h"
-#include "engine/state/Obj_repository.h"
-#include "engine/state/calculation.h"
-#include "engine/state/root.h"
+#include "engine/math/calculation.h"
+#include "engine/root/root.h"
+#include "engine/scenes/Obj_repository.h"
 #include "platform/core/run.h"
 #include "platform/render/sprite_renderer.h"
 

@@ -6,9 +6,9 @@
 #include "engine/characters/NodeGrid.h"
 #include "engine/cutscenes/cutscene_director.h"
 #include "engine/interaction/Inventory_bh.h"
-#include "engine/interaction/floating_text_manager.h"
-#include "engine/state/Inventory_item.h"
-#include "engine/state/root.h"
+#include "engine/lines/floating_text_manager.h"
+#include "engine/root/root.h"
+#include "engine/saves/Inventory_item.h"
 #include "platform/core/run.h"
 
 namespace game {
@@ -121,11 +121,7 @@ void Interactable_object::on_create() {
   if (platform::Object* indicator = hotspot_indicator.get())
     hotspot_renderer = indicator->get_component<platform::SpriteRenderer>();
   sp_render = get_component<platform::SpriteRenderer>();
-  for (platform::Component* c : object().components())
-    if (c->class_info().is_a("AchievementsEventClick")) {
-      achievementsEventClick = c;
-      break;
-    }
+  achievementsEventClick = get_component<Ihotspot_event_relay>();
   if (grab_id != "none" && grab_quantity < 1)
     run().log().warning("hotspot " + object().path() + " gives " + grab_id + " " +
                         std::to_string(grab_quantity) +
@@ -208,7 +204,7 @@ void Interactable_object::pointer_click() {
 
 void Interactable_object::choose_action(const std::string& action, Game_Character* actor) {
   current_user = actor;
-  if (platform::Component* relay = achievementsEventClick.get()) relay->call("EventClick", action);
+  if (Ihotspot_event_relay* relay = achievementsEventClick.get()) relay->EventClick(action);
   if (action == "grab")
     use_action();
   else if (action == "use_item")

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/hooks/Ihotspot_event_relay.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/component.h"
 #include "platform/render/sprite.h"
@@ -75,7 +76,7 @@ class Interactable_object : public platform::Component {
   int generic_no_counter = 0;
   std::string generic_no_type;  // "grab" or "use_item"
   // The achievement relay on the same object, when the scene placed one.
-  platform::Ref<platform::Component> achievementsEventClick;
+  platform::Ref<Ihotspot_event_relay> achievementsEventClick;
 
   // Localized labels.
   std::string Display_name() const;

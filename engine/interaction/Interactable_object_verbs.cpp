@@ -3,10 +3,10 @@
 #include "engine/characters/Game_Character.h"
 #include "engine/interaction/Interactable_object.h"
 #include "engine/interaction/Inventory_bh.h"
+#include "engine/root/root.h"
+#include "engine/saves/Inventory_item.h"
+#include "engine/scenes/Obj_repository.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/Inventory_item.h"
-#include "engine/state/Obj_repository.h"
-#include "engine/state/root.h"
 
 namespace game {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "engine/characters/Game_Character.h"
+#include "engine/display/Screen.h"
 #include "engine/display/resolution_manager.h"
 #include "engine/interaction/btn_inv_change_page.h"
 #include "engine/interaction/btn_inv_deselect_item.h"
 #include "engine/interaction/item_inventory_bh.h"
-#include "engine/state/Screen.h"
-#include "engine/state/calculation.h"
-#include "engine/state/root.h"
+#include "engine/math/calculation.h"
+#include "engine/root/root.h"
 #include "platform/camera/camera.h"
 #include "platform/core/run.h"
 #include "platform/input/input.h"

@@ -1,9 +1,9 @@
 // Examining an item, and the flying icon of a received item.
 #include "engine/interaction/Inventory_bh.h"
 #include "engine/interaction/show_item_bh.h"
+#include "engine/root/root.h"
+#include "engine/scenes/Obj_repository.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/Obj_repository.h"
-#include "engine/state/root.h"
 #include "platform/camera/camera.h"
 #include "platform/core/run.h"
 

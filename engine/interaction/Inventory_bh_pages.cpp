@@ -5,8 +5,8 @@
 #include "engine/interaction/Inventory_bh.h"
 #include "engine/interaction/btn_inv_change_page.h"
 #include "engine/interaction/item_inventory_bh.h"
-#include "engine/state/Inventory_item.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
+#include "engine/saves/Inventory_item.h"
 #include "platform/core/run.h"
 
 namespace game {

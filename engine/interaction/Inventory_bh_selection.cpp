@@ -7,10 +7,10 @@
 #include "engine/interaction/Inventory_bh.h"
 #include "engine/interaction/btn_inv_deselect_item.h"
 #include "engine/interaction/item_inventory_bh.h"
+#include "engine/root/root.h"
+#include "engine/saves/Inventory_item.h"
+#include "engine/scenes/Obj_repository.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/Inventory_item.h"
-#include "engine/state/Obj_repository.h"
-#include "engine/state/root.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "engine/interaction/btn_examine_item_bh.h"
 
-#include "engine/interaction/floating_text_manager.h"
 #include "engine/interaction/item_inventory_bh.h"
-#include "engine/state/root.h"
+#include "engine/lines/floating_text_manager.h"
+#include "engine/root/root.h"
 
 namespace game {
 

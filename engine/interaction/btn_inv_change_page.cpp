@@ -1,10 +1,10 @@
 #include "engine/interaction/btn_inv_change_page.h"
 
 #include "engine/interaction/Inventory_bh.h"
+#include "engine/math/calculation.h"
+#include "engine/root/root.h"
+#include "engine/scenes/Obj_repository.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/Obj_repository.h"
-#include "engine/state/calculation.h"
-#include "engine/state/root.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 

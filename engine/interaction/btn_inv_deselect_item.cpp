@@ -1,7 +1,7 @@
 #include "engine/interaction/btn_inv_deselect_item.h"
 
 #include "engine/interaction/Inventory_bh.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace game {

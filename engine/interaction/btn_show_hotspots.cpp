@@ -1,7 +1,7 @@
 #include "engine/interaction/btn_show_hotspots.h"
 
-#include "engine/interaction/interaction_hooks.h"
-#include "engine/state/root.h"
+#include "engine/hooks/interaction_hooks.h"
+#include "engine/root/root.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "engine/interaction/change_int_obj_collider_for_mobile.h"
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "platform/physics/polygon_collider.h"
 
 namespace game {

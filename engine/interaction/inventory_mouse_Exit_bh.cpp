@@ -1,7 +1,7 @@
 #include "engine/interaction/inventory_mouse_Exit_bh.h"
 
 #include "engine/interaction/Inventory_bh.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/interaction/Inventory_bh.h"
+#include "engine/root/root.h"
+#include "engine/scenes/Obj_repository.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/Obj_repository.h"
-#include "engine/state/root.h"
 #include "platform/core/run.h"
 #include "platform/services/random.h"
 

@@ -1,8 +1,8 @@
 #include "engine/interaction/item_inventory_bh.h"
 
 #include "engine/interaction/Inventory_bh.h"
-#include "engine/interaction/floating_text_manager.h"
-#include "engine/state/root.h"
+#include "engine/lines/floating_text_manager.h"
+#include "engine/root/root.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_text.h"
 

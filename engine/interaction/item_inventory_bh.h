@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/state/Inventory_item.h"
+#include "engine/saves/Inventory_item.h"
 #include "platform/core/component.h"
 #include "platform/render/sprite.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/interaction/item_combination_manager.h"
-#include "engine/state/constNames.h"
+#include "engine/names/constNames.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/camera/camera_position.h"
 #include "engine/characters/Game_Character.h"
 #include "engine/interaction/Inventory_bh.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "platform/core/run.h"
 #include "platform/render/sprite_renderer.h"
 

@@ -7,10 +7,11 @@
 #include "engine/characters/Game_Character.h"
 #include "engine/display/resolution_manager.h"
 #include "engine/interaction/Interactable_object.h"
-#include "engine/interaction/floating_text_manager.h"
-#include "engine/state/Obj_repository.h"
-#include "engine/state/calculation.h"
-#include "engine/state/root.h"
+#include "engine/lines/floating_text_manager.h"
+#include "engine/math/calculation.h"
+#include "engine/math/motion.h"
+#include "engine/root/root.h"
+#include "engine/scenes/Obj_repository.h"
 #include "platform/camera/camera.h"
 #include "platform/core/run.h"
 #include "platform/input/input.h"
@@ -19,6 +20,8 @@
 #include "platform/ui/ui_text.h"
 
 namespace game {
+
+using motion::move_towards;
 
 void verb_menu::describe(platform::ClassBuilder<verb_menu>& c) {
   c.field("use", &verb_menu::use)
@@ -29,13 +32,6 @@ void verb_menu::describe(platform::ClassBuilder<verb_menu>& c) {
 }
 
 namespace {
-
-platform::Vec3 move_towards(platform::Vec3 from, platform::Vec3 to, float max_step) {
-  platform::Vec3 d = to - from;
-  float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-  if (length <= max_step || length == 0) return to;
-  return from + d * (max_step / length);
-}
 
 // The buttons' template: made under the menu from its resource path, or, when
 // the scene names an object of its own, that object moved under the menu.

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/hooks/engine_hooks.h"
-#include "engine/state/constNames.h"
-#include "engine/state/preference_keys.h"
-#include "engine/state/root.h"
+#include "engine/names/constNames.h"
+#include "engine/names/preference_keys.h"
+#include "engine/root/root.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/resource_path.h"

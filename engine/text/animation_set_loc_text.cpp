@@ -1,7 +1,7 @@
 #include "engine/text/animation_set_loc_text.h"
 
+#include "engine/root/root.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/root.h"
 #include "platform/run.h"
 
 namespace game {

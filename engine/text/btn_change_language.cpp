@@ -1,8 +1,8 @@
 #include "engine/text/btn_change_language.h"
 
+#include "engine/names/constNames.h"
+#include "engine/root/root.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/constNames.h"
-#include "engine/state/root.h"
 #include "platform/run.h"
 
 namespace game {

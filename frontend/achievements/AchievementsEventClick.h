@@ -3,11 +3,12 @@
 // to the achievement rules.
 #include <string>
 
+#include "engine/hooks/Ihotspot_event_relay.h"
 #include "platform/core/component.h"
 
 namespace game {
 
-class AchievementsEventClick : public platform::Component {
+class AchievementsEventClick : public platform::Component, public Ihotspot_event_relay {
   MURKMOOR_COMPONENT(AchievementsEventClick, platform::Component)
 
  public:
@@ -17,7 +18,7 @@ class AchievementsEventClick : public platform::Component {
 
   // The verb: "grab", "use_item", "cant_use_item", "look" or "talk". An empty message sends
   // nothing.
-  void EventClick(const std::string& action);
+  void EventClick(const std::string& action) override;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "frontend/achievements/AchievementsEventlistener.h"
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "frontend/achievements/SocialManager.h"
 
 namespace game {

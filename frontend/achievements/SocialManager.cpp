@@ -1,6 +1,6 @@
 #include "frontend/achievements/SocialManager.h"
 
-#include "engine/state/dont_destroy_on_change_scene_script.h"
+#include "engine/scenes/dont_destroy_on_change_scene_script.h"
 #include "frontend/achievements/achievements_config.h"
 #include "frontend/achievements/achievements_file.h"
 #include "frontend/achievements/registered_achievements.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "frontend/achievements/AchievementsEventlistener.h"
 #include "frontend/achievements/SocialManager.h"
 

@@ -1,6 +1,6 @@
 #include "frontend/achievements/achievements_file.h"
 
-#include "engine/state/save_file.h"
+#include "engine/saves/save_file.h"
 #include "nrbf/nrbf.h"
 
 namespace game {

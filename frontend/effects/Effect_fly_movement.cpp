@@ -1,6 +1,6 @@
 #include "frontend/effects/Effect_fly_movement.h"
 
-#include "frontend/effects/effect_math.h"
+#include "engine/math/motion.h"
 #include "platform/core/run.h"
 #include "platform/services/random.h"
 
@@ -31,7 +31,7 @@ void Effect_fly_movement::on_create() {
 }
 
 void Effect_fly_movement::frame_update() {
-  using namespace effect_math;
+  using namespace motion;
   eff_time += run().delta_time() * speed_multiplier;
   effect_point_in_time_x = ping_pong(eff_time * speed_x);
   effect_point_in_time_y = ping_pong(eff_time * speed_y);

@@ -1,7 +1,7 @@
 #include "frontend/effects/Effect_light_breath.h"
 
-#include "engine/state/calculation.h"
-#include "frontend/effects/effect_math.h"
+#include "engine/math/calculation.h"
+#include "engine/math/motion.h"
 #include "platform/core/run.h"
 #include "platform/services/random.h"
 
@@ -22,7 +22,7 @@ void Effect_light_breath::on_create() {
   scale_min = scale_actual.x * relative_min_scale;
   if (random_start) effect_point_in_time = run().random().range(0.0f, 1.0f);
   // The pose at creation is linear; the frames after it are eased.
-  float v = effect_math::lerp(scale_min, scale_max, effect_point_in_time);
+  float v = motion::lerp(scale_min, scale_max, effect_point_in_time);
   scale_actual.x = v;
   scale_actual.y = v;
   time_passed_step = effect_point_in_time;
@@ -32,8 +32,8 @@ void Effect_light_breath::on_create() {
 
 void Effect_light_breath::frame_update() {
   time_passed_step += run().delta_time() * speed_effect;
-  effect_point_in_time = effect_math::ping_pong(time_passed_step);
-  float v = effect_math::smooth_step(scale_min, scale_max, effect_point_in_time);
+  effect_point_in_time = motion::ping_pong(time_passed_step);
+  float v = motion::smooth_step(scale_min, scale_max, effect_point_in_time);
   scale_actual.x = v;
   scale_actual.y = v;
   if (animate_size) object().set_local_scale(scale_actual);

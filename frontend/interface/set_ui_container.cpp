@@ -1,7 +1,7 @@
 #include "frontend/interface/set_ui_container.h"
 
-#include "engine/characters/game_ui_hooks.h"
-#include "engine/state/root.h"
+#include "engine/hooks/game_ui_hooks.h"
+#include "engine/root/root.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/state/root.h"
-#include "engine/state/root_scene_changes.h"
-#include "engine/state/screen_fade_bh.h"
+#include "engine/root/root.h"
+#include "engine/root/root_scene_changes.h"
+#include "engine/scenes/screen_fade_bh.h"
 #include "engine/text/localize_text.h"
 #include "frontend/achievements/AchievementsEventlistener.h"
 #include "platform/run.h"

@@ -1,9 +1,9 @@
 #include "frontend/menu/arcade_screen_manager.h"
 
+#include "engine/root/root.h"
+#include "engine/saves/saveload_bh.h"
+#include "engine/scenes/screen_fade_bh.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/root.h"
-#include "engine/state/saveload_bh.h"
-#include "engine/state/screen_fade_bh.h"
 #include "frontend/achievements/AchievementsEventlistener.h"
 #include "platform/input/input.h"
 #include "platform/run.h"

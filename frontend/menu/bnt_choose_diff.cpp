@@ -1,6 +1,6 @@
 #include "frontend/menu/bnt_choose_diff.h"
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

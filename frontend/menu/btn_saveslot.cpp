@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "engine/root/root.h"
+#include "engine/saves/Game.h"
+#include "engine/saves/saveload_bh.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/Game.h"
-#include "engine/state/root.h"
-#include "engine/state/saveload_bh.h"
 #include "frontend/achievements/SocialManager.h"
 #include "frontend/menu/start_click.h"
 #include "platform/render/sprite_renderer.h"

@@ -1,9 +1,9 @@
 #include "frontend/menu/start_click.h"
 
 #include "engine/camera/Effect_zoom_camera.h"
-#include "engine/state/calculation.h"
-#include "engine/state/root_scene_changes.h"
-#include "engine/state/saveload_bh.h"
+#include "engine/math/calculation.h"
+#include "engine/root/root_scene_changes.h"
+#include "engine/saves/saveload_bh.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/run.h"

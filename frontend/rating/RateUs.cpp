@@ -1,7 +1,7 @@
 #include "frontend/rating/RateUs.h"
 
-#include "engine/state/preference_keys.h"
-#include "engine/state/root.h"
+#include "engine/names/preference_keys.h"
+#include "engine/root/root.h"
 #include "frontend/rating/store_page.h"
 #include "platform/run.h"
 #include "platform/services/application.h"

@@ -1,6 +1,6 @@
 #include "frontend/rating/RateUsListner.h"
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

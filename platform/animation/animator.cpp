@@ -72,14 +72,14 @@ void Animator::reset_to_defaults() {
     ls.weight = layer.default_weight;
     for (const auto& state : layer.states) {
       auto& list = ls.behaviours.emplace_back();
-      for (const auto& decl : state.behaviours) {
+      for (const auto& factory : state.behaviours) {
         std::string err;
-        auto b = decl.make ? decl.make() : create_behaviour(decl.class_name, nullptr, err);
+        auto b = factory.make ? factory.make() : create_behaviour(factory.class_name, nullptr, err);
         if (b)
           list.push_back(std::move(b));
         else
           warn("state '" + state.name +
-               "': " + (err.empty() ? "behaviour '" + decl.class_name + "' not made" : err));
+               "': " + (err.empty() ? "behaviour '" + factory.class_name + "' not made" : err));
       }
     }
     layers_.push_back(std::move(ls));

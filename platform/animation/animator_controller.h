@@ -35,9 +35,10 @@ struct AnimationEvent {
   Arg argument;
 };
 
-// A behaviour attached to a state. `make` builds a configured instance for one
-// animator; when empty, the class is created by name with its default fields.
-struct StateBehaviourSpec {
+// Makes the behaviours attached to a state, one instance per animator: `make`
+// builds a configured one; when empty, the class is created by name with its
+// default fields.
+struct StateBehaviourFactory {
   std::string class_name;
   std::function<std::unique_ptr<StateMachineBehaviour>()> make;
 };
@@ -48,7 +49,7 @@ struct AnimatorState {
   bool loop = false;
   float speed = 1;
   std::vector<AnimationEvent> events;
-  std::vector<StateBehaviourSpec> behaviours;
+  std::vector<StateBehaviourFactory> behaviours;
 };
 
 enum class ConditionTest { trigger_set, is_true, is_false, equals, not_equals, greater, less };

@@ -136,18 +136,18 @@ AnimationEvent read_event(const Json& v, const std::string& where) {
   return e;
 }
 
-StateBehaviourSpec read_behaviour(const Json& v, const std::string& where) {
+StateBehaviourFactory read_behaviour(const Json& v, const std::string& where) {
   only_members(v, where, {"class", "fields"});
-  StateBehaviourSpec decl;
-  decl.class_name = text_of(v, "class", where, true);
+  StateBehaviourFactory factory;
+  factory.class_name = text_of(v, "class", where, true);
   auto fields = std::make_shared<const Json>(member(v, "fields") ? *member(v, "fields") : Json());
   std::string error;
-  if (!create_behaviour(decl.class_name, fields.get(), error)) refuse(where, error);
-  decl.make = [name = decl.class_name, fields] {
+  if (!create_behaviour(factory.class_name, fields.get(), error)) refuse(where, error);
+  factory.make = [name = factory.class_name, fields] {
     std::string ignored;  // the same fields were accepted at load
     return create_behaviour(name, fields.get(), ignored);
   };
-  return decl;
+  return factory;
 }
 
 AnimatorState read_state(const Json& v, const std::string& where) {

@@ -1,8 +1,8 @@
 #include "scene_objects/generic/Interactable_achievement_test.h"
 
 #include "engine/interaction/Inventory_bh.h"
-#include "engine/state/constNames.h"
-#include "engine/state/root.h"
+#include "engine/names/constNames.h"
+#include "engine/root/root.h"
 #include "platform/core/run.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "scene_objects/generic/Interactable_combine_and_change.h"
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "scene_objects/generic/Interactable_door_that_opens_with_key.h"
 
+#include "engine/root/root.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/root.h"
 
 namespace game {
 

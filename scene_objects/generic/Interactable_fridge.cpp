@@ -1,9 +1,9 @@
 #include "scene_objects/generic/Interactable_fridge.h"
 
 #include "engine/characters/Game_Character.h"
-#include "engine/interaction/floating_text_manager.h"
+#include "engine/lines/floating_text_manager.h"
+#include "engine/root/root.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/root.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/interaction/Interactable_object.h"
-#include "engine/interaction/Italkable.h"
-#include "engine/interaction/Talk_item.h"
+#include "engine/lines/Italkable.h"
+#include "engine/lines/Talk_item.h"
 #include "platform/animation/animator.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 // Lines whose key names another speaker ("kitchen_door") are not its own and
 // fall to the player, as every unregistered speaker does.
 #include "engine/interaction/Interactable_object.h"
-#include "engine/interaction/Italkable.h"
-#include "engine/interaction/floating_text.h"
+#include "engine/lines/Italkable.h"
+#include "engine/lines/floating_text.h"
 #include "platform/core/math.h"
 
 namespace game {

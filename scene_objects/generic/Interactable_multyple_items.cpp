@@ -1,6 +1,6 @@
 #include "scene_objects/generic/Interactable_multyple_items.h"
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "platform/core/run.h"
 
 namespace game {

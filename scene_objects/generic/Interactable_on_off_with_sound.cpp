@@ -1,7 +1,7 @@
 #include "scene_objects/generic/Interactable_on_off_with_sound.h"
 
 #include "engine/characters/Game_Character.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "scene_objects/generic/fridge_animation_bh.h"
 
-#include "engine/interaction/floating_text_manager.h"
-#include "engine/state/root.h"
+#include "engine/lines/floating_text_manager.h"
+#include "engine/root/root.h"
 #include "scene_objects/generic/Interactable_fridge.h"
 
 namespace game {

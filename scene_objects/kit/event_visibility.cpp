@@ -1,6 +1,6 @@
 #include "scene_objects/kit/event_visibility.h"
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "platform/core/object.h"
 
 namespace game {

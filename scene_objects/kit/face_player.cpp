@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/characters/Game_Character.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "platform/core/object.h"
 
 namespace game {

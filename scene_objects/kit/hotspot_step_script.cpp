@@ -1,6 +1,6 @@
 #include "scene_objects/kit/hotspot_step_script.h"
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/characters/Game_Character.h"
 #include "engine/interaction/Interactable_object.h"
-#include "engine/state/Inventory_item.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
+#include "engine/saves/Inventory_item.h"
 
 namespace game {
 

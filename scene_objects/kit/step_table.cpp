@@ -2,8 +2,8 @@
 
 #include "engine/characters/Game_Character.h"
 #include "engine/cutscenes/cutscene_director.h"
-#include "engine/interaction/floating_text_manager.h"
-#include "engine/state/root.h"
+#include "engine/lines/floating_text_manager.h"
+#include "engine/root/root.h"
 #include "platform/core/run.h"
 #include "scene_objects/kit/delayed_continue.h"
 #include "scene_objects/kit/hotspot_step_script.h"

@@ -1,7 +1,7 @@
 #include "scene_objects/relays/animationscript_disable_romeros_weapons.h"
 
 #include "engine/characters/Game_Character.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "scene_objects/kit/face_player.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "scene_objects/relays/betsy_anim_script.h"
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "scene_objects/relays/scripted_player_grab.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "scene_objects/relays/city_fire.h"
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "scene_objects/relays/graveyard_cafe_explosion_lights.h"
 
 #include "engine/characters/Game_Character.h"
+#include "engine/root/root.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/root.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

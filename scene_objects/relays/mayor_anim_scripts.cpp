@@ -1,6 +1,6 @@
 #include "scene_objects/relays/mayor_anim_scripts.h"
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

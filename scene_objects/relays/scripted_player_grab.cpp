@@ -1,7 +1,7 @@
 #include "scene_objects/relays/scripted_player_grab.h"
 
 #include "engine/characters/Game_Character.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "scene_objects/relays/wal_anim_script.h"
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace game {
 

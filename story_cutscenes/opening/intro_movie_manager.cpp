@@ -4,9 +4,9 @@
 
 #include "engine/camera/camera_movement.h"
 #include "engine/camera/camera_position.h"
+#include "engine/root/root.h"
+#include "engine/root/root_scene_changes.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/root.h"
-#include "engine/state/root_scene_changes.h"
 #include "platform/input/input.h"
 #include "platform/run.h"
 #include "platform/ui/ui_text.h"

@@ -7,8 +7,8 @@
 #include "engine/camera/camera_movement.h"
 #include "engine/characters/Game_Character.h"
 #include "engine/cutscenes/cutscene_director.h"
-#include "engine/state/root.h"
-#include "engine/state/root_scene_changes.h"
+#include "engine/root/root.h"
+#include "engine/root/root_scene_changes.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/interaction/Hotspot_fade_in_and_out.h"
-#include "engine/interaction/floating_text_manager.h"
-#include "engine/state/constNames.h"
+#include "engine/lines/floating_text_manager.h"
+#include "engine/names/constNames.h"
 #include "kit_room.h"
 #include "platform/camera/camera.h"
 #include "platform/input/pointer_router.h"
@@ -19,6 +19,7 @@
 #include "platform/ui/canvas.h"
 #include "support/pointer_driver.h"
 #include "support/tap_driver.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -194,7 +195,10 @@ TEST_P(KitAtZoom, TheInterfaceStaysInReachAtOtherViewSizes) {
   for (const platform::Object* o : open) EXPECT_EQ(testkit::tap_fault(run(), *o), "") << o->path();
 }
 
-INSTANTIATE_TEST_SUITE_P(ViewSizes, KitAtZoom, ::testing::Values(4.0f, 5.0f, 6.5f));
+INSTANTIATE_TEST_SUITE_P(ViewSizes, KitAtZoom, ::testing::Values(4.0f, 5.0f, 6.5f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                           return testkit::test_name("size " + std::to_string(info.param));
+                         });
 
 TEST_F(KitTaps, ShowHotspotsFadesTheMarkersIn) {
   enter();

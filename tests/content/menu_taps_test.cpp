@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/state/saveload_bh.h"
+#include "engine/saves/saveload_bh.h"
 #include "platform/camera/camera.h"
 #include "support/story_kit.h"
 #include "support/tap_driver.h"

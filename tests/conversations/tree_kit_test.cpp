@@ -9,7 +9,7 @@
 
 #include "conversations/kit/data_dialog_tree.h"
 #include "engine/dialog_scene.h"
-#include "engine/state/Inventory_item.h"
+#include "engine/saves/Inventory_item.h"
 #include "platform/animation/animation_system.h"
 #include "platform/animation/animator.h"
 

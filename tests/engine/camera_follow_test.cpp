@@ -6,7 +6,7 @@
 #include "engine/camera/Trigger_new_camera.h"
 #include "engine/camera/camera_movement.h"
 #include "engine/camera/camera_position.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "platform/camera/camera.h"
 #include "platform/physics/box_collider.h"
 

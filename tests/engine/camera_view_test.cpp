@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/Effect_zoom_camera.h"
-#include "engine/camera/background_layers.h"
-#include "engine/camera/camera_color_filters.h"
+#include "engine/camera/background_multy_fix_bh.h"
+#include "engine/camera/camera_color_filter.h"
 #include "engine/camera/camera_movement.h"
 #include "engine/camera/check_position_to_size.h"
-#include "engine/state/root.h"
+#include "engine/camera/parallax_background_bh.h"
+#include "engine/camera/stationary_background_bh.h"
+#include "engine/root/root.h"
 #include "platform/camera/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/run_fixture.h"

@@ -5,8 +5,8 @@
 
 #include "character_kit.h"
 #include "engine/characters/Animator_body_events.h"
-#include "engine/interaction/floating_text_manager.h"
-#include "engine/state/root.h"
+#include "engine/lines/floating_text_manager.h"
+#include "engine/root/root.h"
 #include "platform/ui/ui_text.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "character_kit.h"
+#include "engine/root/root.h"
+#include "engine/saves/saveload_bh.h"
+#include "engine/scenes/Obj_repository.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/Obj_repository.h"
-#include "engine/state/root.h"
-#include "engine/state/saveload_bh.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "platform/camera/camera.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite_renderer.h"

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "character_kit.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 
 namespace {
 

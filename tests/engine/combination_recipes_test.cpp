@@ -4,7 +4,7 @@
 
 #include "engine/interaction/btn_inv_change_page.h"
 #include "engine/interaction/item_combination_manager.h"
-#include "engine/state/constNames.h"
+#include "engine/names/constNames.h"
 #include "hotspot_kit.h"
 #include "platform/audio/audio_system.h"
 

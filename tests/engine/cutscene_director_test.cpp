@@ -4,10 +4,10 @@
 #include "engine/cutscenes/cutscene_director.h"
 #include "engine/characters/Game_Character.h"
 #include "engine/characters/Node.h"
+#include "engine/cutscenes/Director_door_grab.h"
 #include "engine/cutscenes/animation_continue_current_cutscene.h"
 #include "engine/cutscenes/animator_movie_controller.h"
 #include "engine/cutscenes/cutscene_first_time.h"
-#include "engine/cutscenes/generic_directors.h"
 #include "lines_scene.h"
 #include "platform/animation/animator.h"
 

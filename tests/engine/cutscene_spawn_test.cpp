@@ -1,8 +1,10 @@
 // The generic directors of doors and spawn points that carry or walk the
 // player: each ends with its grid restored and the slot cleared, and only the
 // spawn directors give input back.
+#include "engine/cutscenes/Director_door_start.h"
+#include "engine/cutscenes/Director_generic_exit.h"
+#include "engine/cutscenes/Director_uphill_graveyard.h"
 #include "engine/cutscenes/animator_movie_controller.h"
-#include "engine/cutscenes/generic_directors.h"
 #include "lines_scene.h"
 #include "path_grids.h"
 #include "platform/render/sprite_renderer.h"

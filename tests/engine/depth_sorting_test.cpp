@@ -1,7 +1,9 @@
 // Draw order from height, with child sprites.
 #include <gtest/gtest.h>
 
+#include "engine/characters/Character_depth.h"
 #include "engine/characters/Object_depth.h"
+#include "engine/characters/Object_depth_editor.h"
 #include "platform/core/run.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/run_fixture.h"

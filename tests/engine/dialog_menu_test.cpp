@@ -7,7 +7,7 @@
 #include "engine/dialogue/btn_dialog_bh.h"
 #include "engine/dialogue/dialog_collider_mouseEvents_bh.h"
 #include "engine/display/resolution_manager.h"
-#include "engine/state/constNames.h"
+#include "engine/names/constNames.h"
 #include "platform/input/input.h"
 #include "platform/render/sprite_renderer.h"
 

@@ -8,8 +8,8 @@
 #include "engine/dialogue/Dialog.h"
 #include "engine/dialogue/DialogItem.h"
 #include "engine/dialogue/Dialog_tree.h"
-#include "engine/dialogue/talkable_actor_default_bh.h"
-#include "engine/state/root.h"
+#include "engine/lines/talkable_actor_default_bh.h"
+#include "engine/root/root.h"
 #include "lines_scene.h"
 #include "platform/ui/ui_image.h"
 

@@ -2,7 +2,7 @@
 // items, once-only items, branches, and a whole conversation.
 #include "dialog_scene.h"
 #include "engine/interaction/Interactable_actor.h"
-#include "engine/state/Inventory_item.h"
+#include "engine/saves/Inventory_item.h"
 
 namespace lines_test {
 namespace {

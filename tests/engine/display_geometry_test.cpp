@@ -2,9 +2,9 @@
 // vertical sync and the shader clock.
 #include <gtest/gtest.h>
 
+#include "engine/display/Screen.h"
 #include "engine/display/clamped_time.h"
 #include "engine/display/resolution_manager.h"
-#include "engine/state/Screen.h"
 #include "platform/camera/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/services/display.h"

@@ -2,7 +2,7 @@
 // and exit cutscenes.
 #include <gtest/gtest.h>
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "input_scene.h"
 #include "support/pointer_driver.h"
 

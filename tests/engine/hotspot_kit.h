@@ -12,10 +12,10 @@
 #include "engine/characters/NodeGrid.h"
 #include "engine/interaction/Interactable_object.h"
 #include "engine/interaction/Inventory_bh.h"
-#include "engine/interaction/floating_text_manager.h"
 #include "engine/interaction/item_inventory_bh.h"
 #include "engine/interaction/verb_menu.h"
-#include "engine/state/Obj_repository.h"
+#include "engine/lines/floating_text_manager.h"
+#include "engine/scenes/Obj_repository.h"
 #include "platform/core/math.h"
 #include "support/game_fixture.h"
 

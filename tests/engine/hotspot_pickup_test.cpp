@@ -1,6 +1,6 @@
 // Picking things up as a player does: tap, choose the use verb, walk, animate,
 // and the item arrives in the inventory.
-#include "engine/state/calculation.h"
+#include "engine/math/calculation.h"
 #include "hotspot_kit.h"
 #include "platform/audio/audio_system.h"
 #include "platform/render/render_system.h"

@@ -4,7 +4,7 @@
 #include "engine/interaction/Interactable_actor.h"
 #include "engine/interaction/Interactable_with_animator.h"
 #include "engine/interaction/change_int_obj_collider_for_mobile.h"
-#include "engine/state/calculation.h"
+#include "engine/math/calculation.h"
 #include "frontend/achievements/AchievementsEventClick.h"
 #include "hotspot_kit.h"
 #include "platform/animation/animator.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/characters/Mouse_pointer_bh.h"
-#include "engine/characters/game_ui_hooks.h"
-#include "engine/state/root.h"
+#include "engine/hooks/game_ui_hooks.h"
+#include "engine/root/root.h"
 #include "input_scene.h"
 #include "platform/camera/camera.h"
 #include "platform/input/input.h"

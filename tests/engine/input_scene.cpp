@@ -1,6 +1,6 @@
 #include "input_scene.h"
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/ui_text.h"
 

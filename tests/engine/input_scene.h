@@ -4,7 +4,7 @@
 // an inventory panel and a line player.
 #include "character_kit.h"
 #include "engine/characters/Control_Player_Input.h"
-#include "engine/interaction/floating_text_manager.h"
+#include "engine/lines/floating_text_manager.h"
 
 namespace inputkit {
 

@@ -4,7 +4,7 @@
 
 #include "engine/characters/Control_Player_Input.h"
 #include "engine/display/resolution_manager.h"
-#include "engine/state/constNames.h"
+#include "engine/names/constNames.h"
 #include "lines_scene.h"
 #include "platform/input/input.h"
 

@@ -2,10 +2,10 @@
 // they talk, their labels, and the two special speakers.
 #include <set>
 
-#include "engine/dialogue/multyple_talkable_actors.h"
-#include "engine/dialogue/talkable_actor_default_bh.h"
-#include "engine/dialogue/talkable_actor_dog.h"
-#include "engine/state/qmere_colors.h"
+#include "engine/lines/multyple_talkable_actors.h"
+#include "engine/lines/talkable_actor_default_bh.h"
+#include "engine/lines/talkable_actor_dog.h"
+#include "engine/math/qmere_colors.h"
 #include "lines_scene.h"
 #include "platform/animation/animator.h"
 

@@ -3,7 +3,7 @@
 // of saved games are refused with a reason.
 #include <gtest/gtest.h>
 
-#include "engine/state/save_file.h"
+#include "engine/saves/save_file.h"
 #include "nrbf/nrbf.h"
 
 namespace {

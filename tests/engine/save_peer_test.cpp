@@ -15,7 +15,7 @@
 #include <map>
 #include <sstream>
 
-#include "engine/state/save_file.h"
+#include "engine/saves/save_file.h"
 #include "platform/services/clock.h"
 #include "platform/services/files.h"
 #include "support/game_fixture.h"

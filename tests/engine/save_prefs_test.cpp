@@ -2,7 +2,7 @@
 // debug switches), what the options write, and when the store is flushed.
 #include <gtest/gtest.h>
 
-#include "engine/state/save_player_prefs.h"
+#include "engine/saves/save_player_prefs.h"
 #include "platform/services/preferences.h"
 #include "support/game_fixture.h"
 

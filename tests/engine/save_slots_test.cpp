@@ -9,7 +9,7 @@
 #include <set>
 
 #include "engine/dialogue/Dialog_tree.h"
-#include "engine/state/save_file.h"
+#include "engine/saves/save_file.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/clock.h"

@@ -7,9 +7,9 @@
 #include "engine/interaction/Hotspot_fade_in_and_out.h"
 #include "engine/interaction/Interactable_object.h"
 #include "engine/interaction/Inventory_bh.h"
-#include "engine/interaction/floating_text_manager.h"
-#include "engine/state/root_scene_changes.h"
-#include "engine/state/saveload_bh.h"
+#include "engine/lines/floating_text_manager.h"
+#include "engine/root/root_scene_changes.h"
+#include "engine/saves/saveload_bh.h"
 #include "platform/services/files.h"
 #include "scene_change_kit.h"
 

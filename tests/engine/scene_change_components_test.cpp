@@ -2,9 +2,9 @@
 // the loading text, and the overlay following its target.
 #include <gtest/gtest.h>
 
-#include "engine/state/change_scene.h"
-#include "engine/state/change_scene_timer.h"
-#include "engine/state/root_scene_changes.h"
+#include "engine/root/root_scene_changes.h"
+#include "engine/scenes/change_scene.h"
+#include "engine/scenes/change_scene_timer.h"
 #include "platform/camera/camera.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"

@@ -2,7 +2,7 @@
 // holds, the scene loads, its music starts and the overlay fades back in.
 #include <gtest/gtest.h>
 
-#include "engine/state/root_scene_changes.h"
+#include "engine/root/root_scene_changes.h"
 #include "scene_change_kit.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/state/dont_destroy_on_change_scene_script.h"
-#include "engine/state/loading_object_bh.h"
-#include "engine/state/root.h"
-#include "engine/state/screen_fade_bh.h"
+#include "engine/root/root.h"
+#include "engine/scenes/dont_destroy_on_change_scene_script.h"
+#include "engine/scenes/loading_object_bh.h"
+#include "engine/scenes/screen_fade_bh.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "sound_kit.h"

@@ -1,8 +1,9 @@
 // Each scene's music comes from the scene-music table when the scene has loaded.
 #include <gtest/gtest.h>
 
-#include "engine/state/root_scene_changes.h"
+#include "engine/root/root_scene_changes.h"
 #include "scene_change_kit.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -62,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MusicCase{"map_infra", false, false, "music_beach", true},
                       MusicCase{"dragon_contento", false, false, "music_tabern", true},
                       MusicCase{"map_town", false, false, "music_main_menu", true},
-                      MusicCase{"vitro_ending", false, false, "music_intro", true}));
+                      MusicCase{"vitro_ending", false, false, "music_intro", true}),
+    [](const auto& info) {
+      return testkit::test_name(std::string(info.param.scene) + (info.param.act2 ? "_act2" : "") +
+                                (info.param.prevented ? "_prevented" : ""));
+    });
 
 class SceneMusicChanges : public scenekit::SceneChangeTest {};
 

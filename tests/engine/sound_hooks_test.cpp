@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/characters/wakesupsound_anim_bh.h"
 #include "engine/hooks/engine_hooks.h"
 #include "engine/sound/animation_play_sound.h"
 #include "engine/sound/animation_random_sound.h"
@@ -12,7 +13,6 @@
 #include "engine/sound/change_music.h"
 #include "engine/sound/music_manager.h"
 #include "engine/sound/play_sound_on_start.h"
-#include "engine/sound/wakesupsound_anim_bh.h"
 #include "platform/animation/animator.h"
 #include "sound_kit.h"
 

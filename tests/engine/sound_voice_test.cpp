@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/hooks/engine_hooks.h"
+#include "engine/root/root.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/root.h"
 #include "sound_kit.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "engine/state/calculation.h"
-#include "engine/state/constNames.h"
-#include "engine/state/qmere_colors.h"
+#include "engine/math/calculation.h"
+#include "engine/math/qmere_colors.h"
+#include "engine/names/constNames.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // sequence, hotspot markers, achievements and the rating prompt.
 #include <gtest/gtest.h>
 
-#include "engine/state/Inventory_item.h"
+#include "engine/saves/Inventory_item.h"
 #include "platform/camera/camera.h"
 #include "support/game_fixture.h"
 

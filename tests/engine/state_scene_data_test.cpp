@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/characters/HoleNodeGrid.h"
-#include "engine/state/Obj_repository.h"
-#include "engine/state/hide_dev_tools.h"
-#include "engine/state/root.h"
-#include "engine/state/scene_switches.h"
+#include "engine/dev/hide_dev_tools.h"
+#include "engine/root/root.h"
+#include "engine/scenes/Obj_repository.h"
+#include "engine/switches/Disable_on_events.h"
+#include "engine/switches/Enable_on_event.h"
 #include "engine/text/animation_set_loc_text.h"
 #include "engine/text/btn_change_language.h"
+#include "engine/text/localize_font_size.h"
 #include "engine/text/localize_text.h"
 #include "platform/scene_data/scene_data.h"
 #include "support/run_fixture.h"

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/characters/HoleNodeGrid.h"
+#include "engine/dev/global_development.h"
+#include "engine/dev/hide_dev_tools.h"
 #include "engine/display/resolution_manager.h"
-#include "engine/state/Obj_repository.h"
-#include "engine/state/global_development.h"
-#include "engine/state/hide_dev_tools.h"
-#include "engine/state/scene_switches.h"
+#include "engine/scenes/Obj_repository.h"
+#include "engine/switches/Disable_on_events.h"
+#include "engine/switches/Enable_on_event.h"
+#include "engine/switches/RinoPhoto_change_use_on_events.h"
+#include "engine/switches/disable_firefly_on_event.h"
 #include "engine/text/Localization_dictionary.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/cloud_check.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/hooks/story_hooks.h"
-#include "engine/state/root.h"
-#include "engine/state/saveload_bh.h"
+#include "engine/root/root.h"
+#include "engine/saves/saveload_bh.h"
 #include "lines_scene.h"
 
 namespace lines_test {

@@ -5,6 +5,7 @@
 #include "engine/text/Localization_dictionary.h"
 #include "engine/text/animation_set_loc_text.h"
 #include "engine/text/btn_change_language.h"
+#include "engine/text/localize_font_size.h"
 #include "engine/text/localize_text.h"
 #include "platform/services/preferences.h"
 #include "support/game_fixture.h"

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "engine/state/constNames.h"
+#include "engine/names/constNames.h"
 #include "engine/text/Localization_dictionary.h"
 #include "support/game_fixture.h"
 

@@ -2,10 +2,10 @@
 // how it closes, and that the camera waits while it is open; the hotspot
 // markers and their button; the click feedback.
 #include "engine/camera/camera_movement.h"
+#include "engine/hooks/interaction_hooks.h"
 #include "engine/interaction/Hotspot_fade_in_and_out.h"
 #include "engine/interaction/btn_show_hotspots.h"
 #include "engine/interaction/effecto_click.h"
-#include "engine/interaction/interaction_hooks.h"
 #include "hotspot_kit.h"
 #include "platform/input/input.h"
 #include "platform/physics/box_collider.h"

@@ -4,9 +4,15 @@
 #include <functional>
 #include <memory>
 
+#include "engine/sound/btn_mute.h"
+#include "engine/sound/btn_mute_ambience.h"
+#include "engine/sound/btn_mute_fx.h"
+#include "engine/sound/btn_mute_voice.h"
+#include "engine/sound/change_ambience_volume.h"
+#include "engine/sound/change_fx_heredado.h"
+#include "engine/sound/change_music_volume.h"
+#include "engine/sound/change_voice_volume.h"
 #include "engine/sound/music_manager.h"
-#include "engine/sound/mute_buttons.h"
-#include "engine/sound/volume_sliders.h"
 #include "platform/camera/camera.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite_renderer.h"

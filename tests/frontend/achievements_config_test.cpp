@@ -13,6 +13,7 @@
 #include "frontend/achievements/registered_achievements.h"
 #include "frontend/rating/store_page.h"
 #include "platform/core/log.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"a number for an id", "{\"google_play_games_ids\": {\"Weak\": 7}}",
                               "is not a text"},
                       BadFile{"a name left out", "{\"google_play_games_ids\": {\"Hello\": \"h\"}}",
-                              "has no id for LoverOfSecrets"}));
+                              "has no id for LoverOfSecrets"}),
+    [](const auto& info) { return testkit::test_name(info.param.what); });
 
 TEST(AchievementsConfig, ANameThatIsNotRegisteredIsReported) {
   platform::Log log;
@@ -109,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BadStorePageConfig,
                          ::testing::Values(BadStorePage{"missing", std::nullopt},
                                            BadStorePage{"not JSON", "package_id"},
                                            BadStorePage{"empty id", "{\"package_id\": \"\"}"},
-                                           BadStorePage{"not a text", "{\"package_id\": 3}"}));
+                                           BadStorePage{"not a text", "{\"package_id\": 3}"}),
+                         [](const auto& info) { return testkit::test_name(info.param.what); });
 
 }  // namespace

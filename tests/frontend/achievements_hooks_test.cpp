@@ -10,10 +10,11 @@
 #include "achievements_test_kit.h"
 #include "engine/hooks/achievement_hooks.h"
 #include "engine/interaction/btn_show_hotspots.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "frontend/achievements/AchievementsEventlistener.h"
 #include "platform/run.h"
 #include "platform/services/preferences.h"
+#include "support/test_names.h"
 
 using L = game::AchievementsEventlistener;
 using ::testing::ElementsAre;
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                            {"EndCh1", "EndCh1"},
                            {},
                            0,
-                           2}));
+                           2}),
+    [](const auto& info) { return testkit::test_name(info.param.what); });
 
 struct EndOfGame {
   int before;
@@ -99,7 +101,12 @@ TEST_P(EndGameHook, SetsTheRatingStateInMemoryOnly) {
 
 INSTANTIATE_TEST_SUITE_P(States, EndGameHook,
                          ::testing::Values(EndOfGame{0, 3}, EndOfGame{2, 3}, EndOfGame{1, 1},
-                                           EndOfGame{3, 3}));
+                                           EndOfGame{3, 3}),
+                         [](const auto& info) {
+                           return testkit::test_name("state_" + std::to_string(info.param.before) +
+                                                     "_becomes_" +
+                                                     std::to_string(info.param.after));
+                         });
 
 TEST_F(Hooks, TheRepairedMachineUnlocksOnce) {
   game::achievement_hooks::call_start_mechanism();
@@ -176,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                            {"ghost_book_1", "ghost_book_2", "ghost_book_3", "ghost_book_4",
                             "ghost_book_5", "ghost_book_6", "ghost_book_7", "ghost_book_8",
                             "ghost_book_9", "ghost_book_10", "ghost_book_11"},
-                           {"bio_book_1", "ghost_book_12", "ghost_book_0"}}));
+                           {"bio_book_1", "ghost_book_12", "ghost_book_0"}}),
+    [](const auto& info) { return testkit::test_name(info.param.achievement); });
 
 TEST_F(Hooks, TheTeapotAnswersReachTheListenerByAnimationEvent) {
   platform::Object* teapot = run().create_object("teapot");

@@ -9,10 +9,11 @@
 #include "achievements_test_kit.h"
 #include "engine/hooks/engine_hooks.h"
 #include "engine/interaction/Interactable_object.h"
-#include "engine/state/saveload_bh.h"
+#include "engine/saves/saveload_bh.h"
 #include "frontend/achievements/AchievementsEventClick.h"
 #include "frontend/achievements/AchievementsEventlistener.h"
 #include "platform/run.h"
+#include "support/test_names.h"
 
 using game::AchievementsEventlistener;
 using ::testing::ElementsAre;
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         SingleKey{"surv_mag_desc", "Survivor"}, SingleKey{"gspider_diam_9", "Huller"},
         SingleKey{"broken_bridge_fadein", "SkillfulFingers"},
         SingleKey{"cascade_lava_item_remotemod_2", "Cracker"}, SingleKey{"ghost_snake_6", "Hello"},
-        SingleKey{"demon_slots_fill_29", "FamilyBonds"}, SingleKey{"vigo_c_4", "TryCatchUp"}));
+        SingleKey{"demon_slots_fill_29", "FamilyBonds"}, SingleKey{"vigo_c_4", "TryCatchUp"}),
+    [](const auto& info) { return testkit::test_name(info.param.key); });
 
 struct MultiKey {
   const char* achievement;
@@ -123,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"dh_door_wrongpass_q_1_1", "dh_door_wrongpass_q_2_1", "dh_door_wrongpass_q_3_1"}},
         MultiKey{"Connoisseur",
                  {"grag_tequila_notalk", "penguin_rum_notalk", "diam_vodka_grab_2",
-                  "evil_goo_notalk", "bad_juju_notalk", "cucamonga_notalk"}}));
+                  "evil_goo_notalk", "bad_juju_notalk", "cucamonga_notalk"}}),
+    [](const auto& info) { return testkit::test_name(info.param.achievement); });
 
 // One step into the rules: a spoken line key, or a verb on a hotspot with a message.
 struct Step {
@@ -212,7 +215,8 @@ TEST_P(RuleScenario, UnlocksAndVariables) {
   EXPECT_THAT(variables(), ElementsAreArray(s.variables));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RuleScenario, ::testing::ValuesIn(scenarios()));
+INSTANTIATE_TEST_SUITE_P(Cases, RuleScenario, ::testing::ValuesIn(scenarios()),
+                         [](const auto& info) { return testkit::test_name(info.param.what); });
 
 TEST_F(Rules, ARulesProgressSurvivesASaveAndLoad) {
   line("dh_door_wrongpass_q_1_1");

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "achievements_test_kit.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "frontend/achievements/SocialManager.h"
 #include "frontend/rating/RateUsListner.h"
 #include "platform/run.h"

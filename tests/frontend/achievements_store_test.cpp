@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "achievements_test_kit.h"
-#include "engine/state/dont_destroy_on_change_scene_script.h"
+#include "engine/scenes/dont_destroy_on_change_scene_script.h"
 #include "frontend/achievements/TestAchievements.h"
 #include "frontend/achievements/achievements_file.h"
 #include "frontend/achievements/btn_achievements.h"
@@ -18,6 +18,7 @@
 #include "nrbf/nrbf.h"
 #include "platform/run.h"
 #include "platform/services/files.h"
+#include "support/test_names.h"
 
 using achievements_kit::kFile;
 using game::AchievementGame;
@@ -237,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   {}},
                       DamagedFile{"read cut short by the device", valid_file,
                                   platform::FileFault::short_read},
-                      DamagedFile{"read error", valid_file, platform::FileFault::read_error}));
+                      DamagedFile{"read error", valid_file, platform::FileFault::read_error}),
+    [](const auto& info) { return testkit::test_name(info.param.what); });
 
 TEST_F(StoreFile, EachDamagedFileKeepsItsOwnSetAsideName) {
   put_bytes({1, 2, 3});
@@ -313,7 +315,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoreSignIn,
                          ::testing::Values(SignIn{"signs in", false, true, 1, "soccess:True"},
                                            SignIn{"sign-in fails", false, false, 1,
                                                   "soccess:False"},
-                                           SignIn{"already signed in", true, true, 0, nullptr}));
+                                           SignIn{"already signed in", true, true, 0, nullptr}),
+                         [](const auto& info) { return testkit::test_name(info.param.what); });
 
 TEST_F(StoreFile, ButtonsOpenTheAchievementsScreenAndUnlockByName) {
   started_store();

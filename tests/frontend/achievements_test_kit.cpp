@@ -1,8 +1,8 @@
 #include "achievements_test_kit.h"
 
 #include "engine/hooks/engine_hooks.h"
-#include "engine/state/root.h"
-#include "engine/state/saveload_bh.h"
+#include "engine/root/root.h"
+#include "engine/saves/saveload_bh.h"
 #include "frontend/achievements/achievements_config.h"
 #include "frontend/achievements/achievements_file.h"
 #include "frontend/install_hooks.h"

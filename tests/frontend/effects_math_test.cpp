@@ -1,14 +1,14 @@
-// The easing arithmetic behind the effects, checked against hand-worked values.
+// The shared easing and motion arithmetic, checked against hand-worked values.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "frontend/effects/effect_math.h"
+#include "engine/math/motion.h"
 
 namespace {
 
-using namespace game::effect_math;
+using namespace game::motion;
 
 struct MathCase {
   std::string what;
@@ -41,7 +41,21 @@ INSTANTIATE_TEST_SUITE_P(
         MathCase{"move_towards_step", [] { return move_towards(0, 1, 0.3f); }, 0.3f},
         MathCase{"move_towards_arrives", [] { return move_towards(0.9f, 1, 0.3f); }, 1},
         MathCase{"move_towards_down", [] { return move_towards(1, 0, 0.25f); }, 0.75f},
-        MathCase{"clamp01_high", [] { return clamp01(1.7f); }, 1}),
+        MathCase{"clamp01_high", [] { return clamp01(1.7f); }, 1},
+        // The camera's pulse runs the same ping-pong over a longer period.
+        MathCase{"ping_pong_length_2", [] { return ping_pong(3, 2); }, 1},
+        MathCase{"ping_pong_length_2_rising", [] { return ping_pong(1.5f, 2); }, 1.5f},
+        // Walkers, the camera and the verb menu step in the plane with the same rule.
+        MathCase{"move_towards_point_step",
+                 [] {
+                   return move_towards(platform::Vec3{0, 0, 0}, platform::Vec3{3, 4, 0}, 2).x;
+                 },
+                 1.2f},
+        MathCase{"move_towards_point_arrives",
+                 [] {
+                   return move_towards(platform::Vec3{0, 0, 0}, platform::Vec3{3, 4, 0}, 5).y;
+                 },
+                 4}),
     [](const auto& info) { return info.param.what; });
 
 }  // namespace

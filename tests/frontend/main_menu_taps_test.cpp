@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/state/save_file.h"
-#include "engine/state/saveload_bh.h"
+#include "engine/saves/save_file.h"
+#include "engine/saves/saveload_bh.h"
 #include "frontend/install_hooks.h"
 #include "platform/input/input.h"
 #include "platform/scene_data/content_folder.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/state/root.h"
-#include "engine/state/saveload_bh.h"
-#include "engine/state/screen_fade_bh.h"
+#include "engine/root/root.h"
+#include "engine/saves/saveload_bh.h"
+#include "engine/scenes/screen_fade_bh.h"
 #include "engine/text/localize_text.h"
 #include "frontend/install_hooks.h"
 #include "frontend/menu/Title_scene_bh.h"

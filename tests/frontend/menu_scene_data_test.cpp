@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "frontend/menu/arcade_screen_manager.h"
+#include "frontend/menu/btn_confirm_deletefile.h"
+#include "frontend/menu/btn_delete_saveslot.h"
+#include "frontend/menu/btn_gotomain.h"
+#include "frontend/menu/btn_play.h"
 #include "frontend/menu/btn_saveslot.h"
 #include "frontend/menu/display_main_scene_message.h"
-#include "frontend/menu/menu_buttons.h"
-#include "frontend/menu/slot_delete_buttons.h"
 #include "frontend/menu/start_click.h"
 #include "platform/scene_data/scene_data.h"
 #include "platform/ui/ui_text.h"

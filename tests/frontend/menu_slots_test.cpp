@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/camera/Effect_zoom_camera.h"
-#include "engine/state/root.h"
-#include "engine/state/saveload_bh.h"
+#include "engine/root/root.h"
+#include "engine/saves/saveload_bh.h"
+#include "frontend/menu/btn_confirm_deletefile.h"
+#include "frontend/menu/btn_delete_saveslot.h"
+#include "frontend/menu/btn_gotomain.h"
+#include "frontend/menu/btn_play.h"
 #include "frontend/menu/btn_saveslot.h"
 #include "frontend/menu/display_main_scene_message.h"
-#include "frontend/menu/menu_buttons.h"
-#include "frontend/menu/slot_delete_buttons.h"
 #include "frontend/menu/start_click.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/image_codec.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "achievements_test_kit.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "frontend/achievements/AchievementsEventlistener.h"
 #include "frontend/rating/Exit_app_by_click.h"
 #include "frontend/rating/RateUs.h"
@@ -17,6 +17,7 @@
 #include "platform/services/application.h"
 #include "platform/services/files.h"
 #include "platform/services/preferences.h"
+#include "support/test_names.h"
 
 using L = game::AchievementsEventlistener;
 using ::testing::ElementsAre;
@@ -79,7 +80,8 @@ TEST_P(RatingAnswer, SetsWritesAndRemovesThePrompt) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, RatingAnswer,
                          ::testing::Values(Answer{"on_now", 1, true}, Answer{"on_later", 0, false},
-                                           Answer{"on_no", 2, false}));
+                                           Answer{"on_no", 2, false}),
+                         [](const auto& info) { return testkit::test_name(info.param.op); });
 
 // One step of a game and what it leaves.
 struct Step {
@@ -143,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Course{"an unanswered chapter prompt still lets the next chapter end ask",
                              {{Step::chapter, nullptr, 1, 0}, {Step::chapter, nullptr, 2, 0}},
                              2,
-                             std::nullopt}));
+                             std::nullopt}),
+    [](const auto& info) { return testkit::test_name(info.param.what); });
 
 TEST_F(Rating, TheEndOfGameStateIsNeverStored) {
   L::EndGame();
@@ -195,7 +198,8 @@ TEST_P(RatingTemplate, EachButtonGivesItsAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, RatingTemplate,
                          ::testing::Values(TemplateButton{"now", 1}, TemplateButton{"later", 0},
-                                           TemplateButton{"no", 2}));
+                                           TemplateButton{"no", 2}),
+                         [](const auto& info) { return testkit::test_name(info.param.button); });
 
 // Without the start-up's hooks no watcher rides on the store.
 struct NoWatcher : achievements_kit::StoreTest {};

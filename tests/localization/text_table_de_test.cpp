@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "engine/text/Localization_dictionary.h"
 #include "localization/text_table_rows.h"
 #include "support/game_fixture.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "engine/text/Localization_dictionary.h"
 #include "localization/text_table_rows.h"
 #include "platform/services/preferences.h"

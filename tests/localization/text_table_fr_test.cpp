@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "localization/text_table_rows.h"
 #include "platform/services/preferences.h"
 #include "support/game_fixture.h"

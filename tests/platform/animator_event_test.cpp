@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "animator_test_kit.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -104,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                    R"("events": [{"time": 0, "call": "mark"}])",
                    0,
                    10,
-                   {"probe.mark@1"}}));
+                   {"probe.mark@1"}}),
+    [](const auto& info) { return testkit::test_name(info.param.what); });
 
 TEST_F(AnimatorTest, EventsReachTheNamedOperationOfEveryComponentOfTheObject) {
   auto* a = animated(R"({"layers": [{"name": "L", "states": [{"name": "s", "length": 1,

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "animator_test_kit.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -223,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"to_self on a named source",
                 R"(L:{"name": "L", "states": [{"name": "a"}],
                       "transitions": [{"from": "a", "to": "a", "exit_time": 1, "to_self": true}]})",
-                "'to_self' is for any-state transitions"}));
+                "'to_self' is for any-state transitions"}),
+    [](const auto& info) { return testkit::test_name(info.param.what); });
 
 TEST(AnimatorParse, BadNumbersNeverCrash) {
   // Huge values overflow float: refused as invalid rather than kept as infinity.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "animator_test_kit.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -198,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ConditionCase{"float greater, above", "level", "greater", "0.5", 0.75f, true},
                     ConditionCase{"float greater, equal", "level", "greater", "0.5", 0.5f, false},
                     ConditionCase{"float less, below", "level", "less", "0.5", 0.25f, true},
-                    ConditionCase{"float less, equal", "level", "less", "0.5", 0.5f, false}));
+                    ConditionCase{"float less, equal", "level", "less", "0.5", 0.5f, false}),
+    [](const auto& info) { return testkit::test_name(info.param.what); });
 
 TEST_F(AnimatorTest, AllConditionsOfATransitionMustHold) {
   auto* a = animated(R"({

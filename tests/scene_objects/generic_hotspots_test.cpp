@@ -1,6 +1,6 @@
 // The reusable hotspots a scene fills with its own items, events and sounds:
 // what each one looks like at scene start and what its verbs give and take.
-#include "engine/state/Inventory_item.h"
+#include "engine/saves/Inventory_item.h"
 #include "generic_scene.h"
 #include "platform/audio/audio_system.h"
 #include "platform/render/render_system.h"

@@ -4,12 +4,16 @@
 
 #include <functional>
 
-#include "engine/state/constNames.h"
-#include "engine/state/root.h"
+#include "engine/names/constNames.h"
+#include "engine/root/root.h"
 #include "generic_scene.h"
 #include "platform/core/scene_manager.h"
+#include "scene_objects/generic/Int_horse_head.h"
 #include "scene_objects/generic/Interactable_achievement_test.h"
-#include "scene_objects/generic/plain_hotspots.h"
+#include "scene_objects/generic/Interactable_gillman.h"
+#include "scene_objects/generic/Interactable_hammerman.h"
+#include "scene_objects/generic/Interactable_jeanpier.h"
+#include "scene_objects/generic/Interactable_mayor.h"
 
 namespace sceneobjects {
 namespace {

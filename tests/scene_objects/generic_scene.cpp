@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "engine/interaction/floating_text.h"
-#include "engine/state/Inventory_item.h"
+#include "engine/lines/floating_text.h"
+#include "engine/saves/Inventory_item.h"
 #include "engine/text/Localization_dictionary.h"
 #include "platform/audio/audio_system.h"
 #include "platform/render/sprite_renderer.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/characters/Game_Character.h"
-#include "engine/interaction/floating_text_manager.h"
-#include "engine/state/Obj_repository.h"
+#include "engine/lines/floating_text_manager.h"
+#include "engine/scenes/Obj_repository.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "support/game_fixture.h"

@@ -1,7 +1,7 @@
 // The two hotspots that speak with their own bodies: the fridge, whose lines
 // are its door opening and closing, and the kitchen door, which answers in its
 // own label.
-#include "engine/interaction/floating_text.h"
+#include "engine/lines/floating_text.h"
 #include "generic_scene.h"
 #include "platform/audio/audio_system.h"
 #include "scene_objects/generic/Interactable_fridge.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/cutscenes/Idirectable.h"
-#include "engine/state/Inventory_item.h"
+#include "engine/saves/Inventory_item.h"
 #include "scene_objects/kit/event_visibility.h"
 #include "scene_objects/kit/face_player.h"
 #include "scene_objects/kit/item_answers.h"
-#include "scene_objects/kit/player_grab.h"
+#include "scene_objects/kit/scripted_grab.h"
 #include "support/game_fixture.h"
 
 namespace {

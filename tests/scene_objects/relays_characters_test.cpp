@@ -2,7 +2,7 @@
 // event, and props shown and hidden, restored at scene start on later visits.
 #include <functional>
 
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "generic_scene.h"
 #include "scene_objects/relays/betsy_anim_script.h"
 #include "scene_objects/relays/bob_anim_script.h"

@@ -2,8 +2,8 @@
 // one-time explosion that carries the game on to the crypt.
 #include "engine/characters/Control_Player_Input.h"
 #include "engine/dialogue/Dialog_tree.h"
-#include "engine/state/root.h"
-#include "engine/state/screen_fade_bh.h"
+#include "engine/root/root.h"
+#include "engine/scenes/screen_fade_bh.h"
 #include "generic_scene.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/scene_manager.h"

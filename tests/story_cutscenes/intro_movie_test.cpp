@@ -7,9 +7,9 @@
 
 #include "engine/camera/camera_movement.h"
 #include "engine/camera/camera_position.h"
+#include "engine/root/root.h"
+#include "engine/scenes/screen_fade_bh.h"
 #include "engine/sound/music_manager.h"
-#include "engine/state/root.h"
-#include "engine/state/screen_fade_bh.h"
 #include "engine/text/Localization_dictionary.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"

@@ -12,8 +12,8 @@
 #include "engine/interaction/Hotspot_fade_in_and_out.h"
 #include "engine/interaction/Interactable_object.h"
 #include "engine/interaction/Inventory_bh.h"
-#include "engine/state/root.h"
-#include "engine/state/saveload_bh.h"
+#include "engine/root/root.h"
+#include "engine/saves/saveload_bh.h"
 #include "support/run_fixture.h"
 
 namespace testkit {

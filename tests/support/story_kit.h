@@ -18,7 +18,7 @@
 #include "engine/interaction/Inventory_bh.h"
 #include "engine/interaction/item_inventory_bh.h"
 #include "engine/interaction/verb_menu.h"
-#include "engine/state/root.h"
+#include "engine/root/root.h"
 #include "platform/core/math.h"
 #include "support/run_fixture.h"
 

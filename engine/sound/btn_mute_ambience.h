@@ -1,0 +1,15 @@
+#pragma once
+// The options menu's mute toggle of the ambience channel.
+#include "engine/sound/btn_mute.h"
+
+namespace game {
+
+class btn_mute_ambience : public btn_mute {
+  MURKMOOR_COMPONENT(btn_mute_ambience, btn_mute)
+
+ public:
+  bool get_mute() override;
+  void set_mute() override;
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+// The options menu's mute toggle of the voice channel.
+#include "engine/sound/btn_mute.h"
+
+namespace game {
+
+class btn_mute_voice : public btn_mute {
+  MURKMOOR_COMPONENT(btn_mute_voice, btn_mute)
+
+ public:
+  bool get_mute() override;
+  void set_mute() override;
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+// A hotspot that is a class of its own and adds nothing but the usual
+// emptied-at-start check.
+#include "engine/interaction/Interactable_actor.h"
+#include "engine/interaction/Interactable_object.h"
+
+namespace game {
+
+class Interactable_jeanpier : public Interactable_object {
+  MURKMOOR_COMPONENT(Interactable_jeanpier, Interactable_object)
+ public:
+  void scene_start() override { check_start_disapear(); }
+};
+
+}  // namespace game
