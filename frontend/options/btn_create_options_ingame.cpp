@@ -23,11 +23,11 @@ bool btn_create_options_ingame::panel_open() const {
 void btn_create_options_ingame::click() {
   if (panel_open()) return;
   if (Inventory_bh* inventory = root::state().inventory.get()) inventory->deselect_item();
-  platform::Object* panel = run().scenes().instantiate(options_panel.path);
+  // Made under the camera at once, so the panel's texts show at their own place.
+  platform::Camera* camera = platform::Camera::main(run());
+  platform::Object* panel = run().scenes().instantiate(
+      options_panel.path, camera ? &camera->object() : nullptr, platform::Vec3{0, 0, 0.5f});
   if (!panel) return;
-  if (platform::Camera* camera = platform::Camera::main(run()))
-    panel->set_parent(&camera->object(), true);
-  panel->set_local_position({0, 0, 0.5f});
   instance = panel;
 }
 

@@ -1,5 +1,6 @@
 #include "scene_objects/lint/general_rules.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/animator_controller.h"
@@ -125,8 +126,8 @@ rule int_field_in_range(target where, std::string field, long long min, long lon
           [where, field, min, max, if_absent](const scene_file& file, const context&, sink& out) {
             for (const component_at* c : targets(file, where, out)) {
               const Json* v = c->field(field);
-              if (v && !v->is_number()) {
-                out.push_back(at(*c, field, "must be a whole number, is " + text_of(*v)));
+              if (v && (!v->is_number() || v->get<double>() != std::floor(v->get<double>()))) {
+                out.push_back(at(*c, field, "must be a whole number, is " + v->dump()));
                 continue;
               }
               const double value = v ? v->get<double>() : static_cast<double>(if_absent);
