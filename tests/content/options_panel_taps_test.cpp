@@ -20,6 +20,7 @@
 #include "platform/ui/ui_text.h"
 #include "support/pointer_driver.h"
 #include "support/tap_driver.h"
+#include "support/test_names.h"
 
 namespace {
 
@@ -211,5 +212,33 @@ TEST_F(OptionsPanel, TheExitPageGoesToTheMainMenuAfterAConfirmedNothing) {
   ASSERT_TRUE(tap_in_panel("exit/to_main"));
   EXPECT_TRUE(until([&] { return run().scenes().active_scene_name() == "main_menu"; }, 600));
 }
+
+}  // namespace
+
+namespace {
+
+class OptionsAtZoom : public kitroom::KitRoomTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(OptionsAtZoom, TheButtonAndThePanelsControlsStayInReach) {
+  zoom = GetParam();
+  enter();
+  ASSERT_TRUE(tap("game_ui/edges/options_button"));
+  frames(2);
+  for (const char* page : {"tab_video", "tab_sound", "tab_gameplay", "tab_exit"}) {
+    ASSERT_TRUE(tap(std::string(kPanel) + "/" + page));
+    frames(1);
+  }
+  ASSERT_TRUE(tap(std::string(kPanel) + "/tab_video"));
+  frames(1);
+  for (const char* control : {"video/resolution", "video/windowed", "video/vsync", "achievements",
+                              "back", "tab_sound", "tab_gameplay", "tab_exit"})
+    EXPECT_EQ(testkit::tap_fault(run(), *object(std::string(kPanel) + "/" + control)), "")
+        << control;
+}
+
+INSTANTIATE_TEST_SUITE_P(ViewSizes, OptionsAtZoom, ::testing::Values(4.0f, 5.0f, 6.5f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                           return testkit::test_name("size " + std::to_string(info.param));
+                         });
 
 }  // namespace
