@@ -17,6 +17,8 @@
 //   combine feather with clam_ink   the inventory's taps for both items
 //   choose gio_d_1                  the shown choice with that text key
 //   skip                            the tap that skips the line now showing
+//   type cid into filter            taps the input field, then types the text
+//                                   over what it held ("type into NAME" empties it)
 //   expect scene cid_hall           (and event, no event, item, no item, line,
 //                                   input free, save)
 #include <optional>
@@ -57,6 +59,7 @@ struct ScriptStep {
     combine,     // combine ITEM with ITEM
     choose,
     skip,
+    type,  // type TEXT into NAME
     expect,
   } kind = Kind::wait;
   int line = 0;
@@ -67,7 +70,8 @@ struct ScriptStep {
   std::string key;     // key name; choice key
   std::string name;    // the object named
   std::string item, other_item;
-  std::string verb;  // "grab", "look" or "talk"
+  std::string typed;  // type: the text
+  std::string verb;   // "grab", "look" or "talk"
   Expectation expect;
 };
 

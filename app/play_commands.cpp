@@ -15,11 +15,11 @@
 #include "engine/interaction/Interactable_object.h"
 #include "engine/interaction/Inventory_bh.h"
 #include "engine/interaction/btn_inv_change_page.h"
-#include "engine/lines/floating_text_manager.h"
 #include "engine/interaction/item_inventory_bh.h"
 #include "engine/interaction/verb_menu.h"
-#include "engine/saves/Game.h"
+#include "engine/lines/floating_text_manager.h"
 #include "engine/root/root.h"
+#include "engine/saves/Game.h"
 #include "engine/saves/saveload_bh.h"
 #include "engine/scenes/screen_fade_bh.h"
 #include "game_state.h"
@@ -30,6 +30,7 @@
 #include "platform/input/tap_point.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/ui_input_field.h"
 
 namespace app {
 
@@ -215,6 +216,19 @@ StepResult PlayCommands::tap(const std::string& name) {
   Object* target = find(name, problem);
   if (!target) return StepResult::fail(problem);
   return tap_object(*target, "'" + name + "'");
+}
+
+StepResult PlayCommands::type(const std::string& text, const std::string& name) {
+  std::string problem;
+  Object* target = find(name, problem);
+  if (!target) return StepResult::fail(problem);
+  platform::Ref<platform::UiInputField> field = target->get_component<platform::UiInputField>();
+  if (!field)
+    return StepResult::fail("'" + name + "' is no input field: nothing can be typed there");
+  if (StepResult r = tap_object(*target, "'" + name + "'"); !r.done()) return r;
+  if (!field) return StepResult::fail("the input field '" + name + "' went away when tapped");
+  field->set_text(text);
+  return StepResult::ok();
 }
 
 StepResult PlayCommands::verb(const std::string& verb, const std::string& name) {

@@ -38,6 +38,8 @@ class PlayCommands {
   StepResult choose(const std::string& key);
   // skip: waits for a line, then taps the click catcher, which skips it.
   StepResult skip();
+  // type TEXT into NAME: taps the input field, then its text becomes TEXT.
+  StepResult type(const std::string& text, const std::string& name);
 
  private:
   enum class Wait { met, timed_out, cut_short };

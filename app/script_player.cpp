@@ -130,6 +130,8 @@ StepResult ScriptPlayer::run_step(const ScriptStep& s) {
       return commands_.choose(s.key);
     case Kind::skip:
       return commands_.skip();
+    case Kind::type:
+      return commands_.type(s.typed, s.name);
     case Kind::expect: {
       std::string found = expectations_.check(s.expect);
       return found.empty() ? StepResult::ok() : StepResult::fail(found);
