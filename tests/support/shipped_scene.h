@@ -36,6 +36,12 @@ class ShippedSceneTest : public StoryKitTest {
   std::string scene() { return run().scenes().active_scene_name(); }
   // Runs frames until the scene is `name` and the player may act.
   bool until_scene(const std::string& name, int max_frames = 30000);
+  // The title keys of the choices on the panel, top to bottom, of the current tree.
+  std::vector<std::string> shown_choices();
+  // Waits for the choices, then taps the one with that title key on the panel.
+  bool choose(const std::string& title);
+  // Every sound clip played so far, in order.
+  std::vector<std::string> sounds();
   // Keeps Vigo from chasing the player out while a test takes its time.
   void hold_off_vigo();
 };
