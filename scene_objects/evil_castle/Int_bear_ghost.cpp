@@ -39,10 +39,6 @@ void Int_bear_ghost::check_scared() {
   look_dialog = diag_exam_alt;
 }
 
-void Int_bear_ghost::use_action() {
-  Interactable_object::use_action();
-}
-
 void Int_bear_ghost::continue_script() {
   if (root::state().current_cutscene_director.get() == this)
     root::state().current_cutscene_director = nullptr;

@@ -26,7 +26,6 @@ class Int_bear_ghost : public Interactable_actor, public Idirectable {
   std::string ghost_scared = "bear_ghost_scared";
 
   void scene_start() override;
-  void use_action() override;
   void complete_use_action() override;
   void end_use_action() override;
   void grab_item() override;

@@ -25,8 +25,6 @@ class Int_fridge : public Interactable_object, public Idirectable {
   void complete_use_action() override;
   void continue_script() override;
 
-  int movie_step() const { return grab_.next_step(); }
-
  private:
   hotspot_step_script grab_{*this};
   step_table steps_;

@@ -51,9 +51,6 @@ class Int_rino : public Interactable_actor, public Idirectable {
   void end_movie();
   void frame_update() override;
 
-  // The step the love-letter scene runs next.
-  int movie_step() const { return love_.next_step(); }
-
  private:
   void picture_handed_over();
   Game_Character* player() const;

@@ -140,10 +140,6 @@ void Cutscene_vigo_chase::check_script(int step) {
   steps_.run_director(*this, step);
 }
 
-void Cutscene_vigo_chase::end_cutscene() {
-  cutscene_director::end_cutscene();
-}
-
 void Cutscene_vigo_chase::frame_update() {
   if (root::Input_blocked()) {
     cutscene_director::frame_update();

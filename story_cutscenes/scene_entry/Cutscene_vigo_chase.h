@@ -43,7 +43,6 @@ class Cutscene_vigo_chase : public cutscene_director {
 
   void scene_start() override;
   void check_script(int step) override;
-  void end_cutscene() override;
   void frame_update() override;
   void change_music();
 
