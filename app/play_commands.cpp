@@ -380,16 +380,23 @@ StepResult PlayCommands::close_panel_over(game::Inventory_bh& panel, const Objec
   const Object* reached = reached_at(run_, *point);
   if (!within(reached, panel.object())) return StepResult::ok();
   // Open over the target: a player's first tap there lands on the area around
-  // the panel, which closes it.
+  // the panel, which closes it; where the panel itself lies over the target,
+  // the player closes it at its close sign (the selection rides along).
   Object* exit_area = panel.mouse_Exit_deteccion.get();
-  if (!exit_area || reached != exit_area)
+  Object* closer = exit_area && reached == exit_area ? exit_area : nullptr;
+  Object* sign = panel.close_sign.get();
+  if (!closer && sign && sign->active_in_hierarchy()) closer = sign;
+  if (!closer)
     return StepResult::fail("the open inventory panel covers " + label + ": the press at " +
                             point_text(*point) + " reaches " + quoted(reached));
-  if (!driver_.tap_screen(*point)) return StepResult::cut();
   platform::Ref<game::Inventory_bh> ref = &panel;
+  if (closer == exit_area) {
+    if (!driver_.tap_screen(*point)) return StepResult::cut();
+  } else if (StepResult r = tap_object(*sign, "the close sign " + quoted(sign)); !r.done()) {
+    return r;
+  }
   if (ref && panel.show_state)
-    return StepResult::fail("tapping " + quoted(exit_area) +
-                            " around the inventory panel did not close it");
+    return StepResult::fail("tapping " + quoted(closer) + " did not close the inventory panel");
   Wait w = wait_for([&] { return !ref || ref->position == ref->target_position; }, kPanelSlide);
   return w == Wait::cut_short ? StepResult::cut() : StepResult::ok();
 }

@@ -21,3 +21,9 @@ endif()
 if(TARGET test_app AND TARGET nrbf_peer)
   add_dependencies(test_app nrbf_peer)
 endif()
+
+# The chapter plays of tests/plays run the built executable.
+if(TARGET test_plays)
+  target_compile_definitions(test_plays PRIVATE MURKMOOR_EXECUTABLE="$<TARGET_FILE:murkmoor>")
+  add_dependencies(test_plays murkmoor)
+endif()
