@@ -1,0 +1,114 @@
+#include "tools/soak/cost_watch.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+
+#include "platform/core/object.h"
+#include "platform/core/run.h"
+
+namespace soak {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapMeasured = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kHeapMeasured = false;
+#else
+constexpr bool kHeapMeasured = true;
+#endif
+#else
+constexpr bool kHeapMeasured = true;
+#endif
+
+double heap_in_use() {
+  if constexpr (!kHeapMeasured) return 0;
+  struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd);
+}
+
+std::size_t persistent_objects(platform::Run& run) {
+  std::size_t n = 0;
+  for (const platform::Object* root : run.roots())
+    if (root->persistent())
+      n += 1 + root->get_components_in_children<platform::Component>(true).size();
+  return n;
+}
+
+std::string count(std::size_t n) {
+  return std::to_string(n);
+}
+
+}  // namespace
+
+bool CostWatch::heap_measured() {
+  return kHeapMeasured;
+}
+
+void CostWatch::new_run() {
+  scene_.clear();
+  frames_in_scene_ = 0;
+  first_visit_.clear();
+  persistent_.reset();
+}
+
+void CostWatch::frame(platform::Run& run, double wall_ms) {
+  const std::string& scene = run.scenes().active_scene_name();
+  if (wall_ms > slowest_ms_) {
+    slowest_ms_ = wall_ms;
+    slowest_scene_ = scene;
+  }
+  if (max_frame_ms_ > 0 && wall_ms > max_frame_ms_ && !frame_problem_)
+    frame_problem_ = "a frame in '" + scene + "' took " + std::to_string(wall_ms) +
+                     " ms of wall time, more than the bound of " + std::to_string(max_frame_ms_);
+  if (scene != scene_ || run.scenes().loading()) {
+    if (scene != scene_) frames_in_scene_ = 0;
+    scene_ = scene;
+    if (run.scenes().loading()) return;
+  }
+  ++frames_in_scene_;
+  if (frames_in_scene_ == 2) {
+    visited(run, scene);
+    return;
+  }
+  if (frames_in_scene_ < 2 || frame_problem_) return;
+  const std::size_t objects = run.object_count();
+  if (objects > entered_.objects + kObjectsAbove)
+    frame_problem_ = "the scene '" + scene + "' holds " + count(objects) +
+                     " live objects, more than the " + count(entered_.objects) +
+                     " it was entered with and " + count(kObjectsAbove) + " besides";
+}
+
+void CostWatch::visited(platform::Run& run, const std::string& scene) {
+  Visit now;
+  now.objects = run.object_count();
+  now.persistent = persistent_objects(run);
+  now.heap = heap_in_use();
+  entered_ = now;
+  if (memory_problem_) return;
+  auto first = first_visit_.find(scene);
+  if (first == first_visit_.end()) {
+    first_visit_[scene] = now;
+  } else {
+    const Visit& was = first->second;
+    const std::size_t margin = std::max<std::size_t>(32, was.objects / 10);
+    if (now.objects > was.objects + margin)
+      memory_problem_ = "the scene '" + scene + "' holds " + count(now.objects) +
+                        " objects on a later visit, " + count(was.objects) + " on the first";
+    else if (kHeapMeasured && now.heap > was.heap + kHeapAbove)
+      memory_problem_ = "the heap in use grew from " + std::to_string(was.heap / 1048576) +
+                        " MiB to " + std::to_string(now.heap / 1048576) +
+                        " MiB between visits of '" + scene + "'";
+  }
+  if (memory_problem_) return;
+  if (!persistent_) {
+    if (now.persistent > 0) persistent_ = now.persistent;
+  } else if (now.persistent > *persistent_ + 32) {
+    memory_problem_ = "the persistent objects grew from " + count(*persistent_) + " to " +
+                      count(now.persistent) + " by the scene '" + scene + "'";
+  }
+}
+
+}  // namespace soak
