@@ -27,3 +27,8 @@ if(TARGET test_plays)
   target_compile_definitions(test_plays PRIVATE MURKMOOR_EXECUTABLE="$<TARGET_FILE:murkmoor>")
   add_dependencies(test_plays murkmoor)
 endif()
+
+# The soak's tests run its sessions in process.
+if(TARGET test_soak)
+  target_link_libraries(test_soak PRIVATE murkmoor_soak_runner)
+endif()

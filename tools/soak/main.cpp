@@ -97,7 +97,9 @@ int main(int argc, char** argv) {
   }
   if (config.work.empty()) return bad("--work is needed");
   if (!(config.seconds > 0)) return bad("--seconds must be above 0");
-  bool found = false;
+  // A scene of its own, as a failure found from one asks to run it again.
+  bool found = start.rfind("scene:", 0) == 0;
+  if (found) config.start = soak::scene_start(start.substr(6));
   for (const soak::Start& s : starts)
     if (s.name == start) {
       config.start = s;

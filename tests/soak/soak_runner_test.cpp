@@ -1,0 +1,157 @@
+// The soak runner on the shipped game, and on planted faults it must find: a
+// director that never ends, and items that go without a recipe or a sequence.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/root/root.h"
+#include "engine/saves/saveload_bh.h"
+#include "platform/core/object.h"
+#include "platform/core/run.h"
+#include "stuck_director.h"
+#include "tools/soak/soak_result.h"
+#include "tools/soak/soak_session.h"
+#include "tools/soak/soak_start.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = MURKMOOR_SOURCE_DIR;
+
+fs::path work_for(const std::string& name) {
+  return fs::path(MURKMOOR_BINARY_DIR) / "test_tmp" / "soak" /
+         (name + "_" + std::to_string(getpid()));
+}
+
+soak::SessionConfig config_for(const soak::Start& start, std::uint64_t seed, double seconds) {
+  soak::SessionConfig c;
+  c.start = start;
+  c.seed = seed;
+  c.seconds = seconds;
+  c.content = kSource / "content";
+  c.work = work_for(start.name + "_" + std::to_string(seed));
+  return c;
+}
+
+std::string report(const soak::Result& r) {
+  std::string out;
+  for (const soak::Failure& f : r.failures) out += soak::describe(r, f);
+  return out;
+}
+
+// The short soak: a few seeds from a new game and from every chapter save.
+TEST(Soak, AFewSeedsFromEveryStartFindNoFault) {
+  std::vector<std::string> problems;
+  std::vector<soak::Start> starts = soak::starts_in(kSource / "content" / "saves", problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  ASSERT_GE(starts.size(), 2u);
+  std::vector<soak::Result> results;
+  for (const soak::Start& start : starts)
+    for (std::uint64_t seed : {11u, 12u, 13u}) {
+      soak::Result r = soak::run_session(config_for(start, seed, 150));
+      EXPECT_TRUE(r.passed()) << report(r);
+      EXPECT_GT(r.actions, 50) << start.name;
+      results.push_back(r);
+    }
+  int saves = 0, trips = 0, kills = 0;
+  for (const soak::Result& r : results) {
+    saves += r.saves;
+    trips += r.round_trips;
+    kills += r.kills;
+  }
+  // The session exercised the save paths it claims to check.
+  EXPECT_GT(saves, 0);
+  EXPECT_GT(trips, 0);
+  EXPECT_GT(kills, 0);
+  std::cout << soak::summarize(results);
+}
+
+struct Plant {
+  const char* name;
+  const char* kind;  // the failure the soak must report
+  void (*plant)(platform::Run&);
+};
+
+void stuck_director(platform::Run& run) {
+  auto* d = run.create_object("stuck_director")->add_component<soaktest::StuckDirector>();
+  game::root::state().current_cutscene_director = d;
+  game::root::set_Input_blocked(true);
+}
+
+void item_gone_without_trace(platform::Run&) {
+  game::root::add_item("planted_coin", 1, false);
+  game::saveload_bh::get_currentGame().remove_item("planted_coin", 1);
+}
+
+void item_removed_by_nothing(platform::Run&) {
+  game::root::add_item("planted_coin", 2, false);
+  game::root::remove_item("planted_coin", 1);
+}
+
+class SoakPlanted : public ::testing::TestWithParam<Plant> {};
+
+TEST_P(SoakPlanted, FailsWithTheSeedTheSceneAndTheActionsBeforeIt) {
+  const Plant& p = GetParam();
+  soak::SessionConfig c = config_for(soak::scene_start("evilcastle"), 5, 200);
+  c.work = work_for(p.name);
+  c.plant = p.plant;
+  soak::Result r = soak::run_session(c);
+  ASSERT_EQ(r.failures.size(), 1u) << report(r);
+  const soak::Failure& f = r.failures.front();
+  EXPECT_EQ(f.kind, p.kind) << report(r);
+  EXPECT_EQ(f.scene, "evilcastle");
+  EXPECT_FALSE(f.actions.empty());
+  EXPECT_FALSE(f.trace.empty());
+  const std::string text = soak::describe(r, f);
+  EXPECT_NE(text.find("seed 5"), std::string::npos) << text;
+  if (f.kind == "lost item") {
+    EXPECT_NE(f.what.find("planted_coin"), std::string::npos) << f.what;
+  }
+  std::cout << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SoakPlanted,
+    ::testing::Values(Plant{"a_director_that_never_ends", "soft-lock", stuck_director},
+                      Plant{"an_item_gone_without_a_trace", "lost item", item_gone_without_trace},
+                      Plant{"an_item_removed_by_no_operation", "lost item",
+                            item_removed_by_nothing}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Results go through files between the long soak's processes: what a session
+// found must come back whole, failures and all.
+TEST(SoakResult, AResultWrittenReadsBackWithItsFailures) {
+  soak::Result r;
+  r.start = "final_act.gd";
+  r.seed = 7;
+  r.actions = 120;
+  r.saves = 4;
+  r.round_trips = 2;
+  r.scenes = {"evilcastle", "laboratory"};
+  r.errors = {"a line\nover two"};
+  r.failures.push_back(
+      {"soft-lock", "input is blocked", "laboratory", 61.5, {"tap drum"}, {"state x"}});
+  std::stringstream io;
+  soak::write_result(io, r);
+  std::optional<soak::Result> back = soak::read_result(io);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->start, r.start);
+  EXPECT_EQ(back->seed, 7u);
+  EXPECT_EQ(back->actions, 120);
+  EXPECT_EQ(back->round_trips, 2);
+  EXPECT_EQ(back->scenes, r.scenes);
+  EXPECT_EQ(back->errors, std::vector<std::string>{"a line over two"});
+  ASSERT_EQ(back->failures.size(), 1u);
+  EXPECT_EQ(back->failures[0].what, "input is blocked");
+  EXPECT_EQ(back->failures[0].scene, "laboratory");
+  EXPECT_EQ(back->failures[0].actions, std::vector<std::string>{"tap drum"});
+  EXPECT_FALSE(back->passed());
+  std::stringstream empty;
+  EXPECT_FALSE(soak::read_result(empty));
+}
+
+}  // namespace
