@@ -176,6 +176,12 @@ std::string parse_line(const std::vector<std::string>& w, ScriptStep& s) {
     s.other_item = w[3];
     return {};
   }
+  if (cmd == "examine") {
+    if (w.size() != 2) return "expected 'examine ITEM'";
+    s.kind = ScriptStep::Kind::examine;
+    s.item = w[1];
+    return {};
+  }
   if (cmd == "choose") {
     if (w.size() < 2) return "expected 'choose KEY'";
     s.kind = ScriptStep::Kind::choose;
@@ -196,7 +202,7 @@ std::string parse_line(const std::vector<std::string>& w, ScriptStep& s) {
     return {};
   }
   return "unknown command '" + cmd +
-         "' (wait, at, tap, drag, key, look, use, talk, combine, choose, skip, expect)";
+         "' (wait, at, tap, drag, key, look, use, talk, combine, examine, choose, skip, expect)";
 }
 
 }  // namespace
