@@ -9,14 +9,13 @@
 #include "engine/root/root.h"
 #include "engine/sound/music_manager.h"
 #include "platform/core/run.h"
+#include "scene_objects/kit/step_table.h"
 
 namespace game {
 
 namespace {
 
 constexpr const char* kLine = "movie_dan_trapped_in_sotano_";
-
-enum who { C, D };
 
 std::string line_key(int n) {
   return kLine + std::to_string(n);
@@ -54,91 +53,112 @@ void Cutscene_Director_dan_explains_plan::scene_start() {
   cutscene_director::scene_start();
 }
 
-void Cutscene_Director_dan_explains_plan::check_script(int step) {
-  Game_Character* cid = root::state().player_script.get();
-  talkable_actor_default_bh* dan = dan_trapped.get();
-  step_indx = step + 1;
-  if (!cid) return;
-  auto walk_to = [cid](platform::Object* where) {
+void Cutscene_Director_dan_explains_plan::walk(platform::Object* where) {
+  if (Game_Character* cid = root::state().player_script.get()) {
     cid->set_as_director_target();
     cid->walk_to(where, false);
-  };
-  auto speak = [&](std::initializer_list<std::pair<int, who>> lines, bool skippable = true) {
-    list_talk.clear();
-    for (const auto& [n, speaker] : lines) {
-      Italkable* by = speaker == D ? static_cast<Italkable*>(dan) : cid;
-      list_talk.push_back(newTalk(by, line_key(n), "talk", skippable));
-    }
-    set_conversation(list_talk, true);
-  };
-  auto way = [this](std::size_t i) -> platform::Object* {
-    return i < extra_steps.size() ? extra_steps[i].get() : nullptr;
-  };
-  switch (step) {
-    case 1:
-      root::add_event("act1");
-      walk_to(step1.get());
-      break;
-    case 2:
-      cid->copy_direction(step1.get());
-      speak({{1, C},  {2, D},  {3, C},  {4, C},  {5, D},  {6, D},  {7, D},  {8, C},
-             {9, C},  {10, C}, {11, D}, {12, C}, {13, D}, {14, D}, {15, D}, {16, D},
-             {17, D}, {18, D}, {19, D}, {20, D}, {21, D}, {22, C}, {23, C}, {24, C}});
-      break;
-    case 3:
-      speak({{25, D}}, false);
-      if (dan) dan->set_Prevent_stop(true);
-      invoke("animate_candle", 1.0f);
-      break;
-    case 4:
-      set_timer(1.0f);
-      break;
-    case 5:
-      walk_to(step2.get());
-      break;
-    case 6:
-      cid->copy_direction(step2.get());
-      speak({{26, C}, {27, C}});
-      break;
-    case 7:
-      walk_to(step3.get());
-      break;
-    case 8:
-      cid->copy_direction(step3.get());
-      speak({{28, C}, {29, C}});
-      break;
-    case 9:
-      walk_to(way(0));
-      break;
-    case 10:
-      cid->copy_direction(way(0));
-      speak({{30, C}, {31, C}});
-      break;
-    case 11:
-      walk_to(way(1));
-      break;
-    case 12:
-      cid->copy_direction(way(1));
-      speak({{32, C}, {33, C}});
-      break;
-    case 13:
-      walk_to(way(2));
-      break;
-    case 14:
-      speak({{34, C}});
-      break;
-    case 15:
-      cid->copy_direction(way(2));
-      speak({{35, C}});
-      break;
-    case 16:
-      root::set_screen_fade();
-      root::state().player_spawn = "step_position_cid_castle_hall_basement";
-      root::change_scene("cid_castle_front", true, true);
-      break;
-    default:
-      break;
   }
+}
+
+void Cutscene_Director_dan_explains_plan::face(platform::Object* like) {
+  if (Game_Character* cid = root::state().player_script.get()) cid->copy_direction(like);
+}
+
+void Cutscene_Director_dan_explains_plan::speak(const std::string& speakers, int first,
+                                                bool skippable) {
+  Italkable* cid = root::state().player_script.get();
+  Italkable* dan = dan_trapped.get();
+  list_talk.clear();
+  for (std::size_t i = 0; i < speakers.size(); ++i)
+    list_talk.push_back(newTalk(speakers[i] == 'D' ? dan : cid,
+                                line_key(first + static_cast<int>(i)), "talk", skippable));
+  set_conversation(list_talk, true);
+}
+
+platform::Object* Cutscene_Director_dan_explains_plan::way(std::size_t i) const {
+  return i < extra_steps.size() ? extra_steps[i].get() : nullptr;
+}
+
+const step_table& Cutscene_Director_dan_explains_plan::script() {
+  using W = step_wait;
+  if (steps_.find(1)) return steps_;
+  // Who says each line: C Cid, D Dan.
+  steps_ = step_table({
+      {1,
+       [this] {
+         root::add_event("act1");
+         walk(step1.get());
+       },
+       W::arrival},
+      {2,
+       [this] {
+         face(step1.get());
+         speak("CDCCDDDCCCDCDDDDDDDDDCCC", 1);
+       },
+       W::lines},
+      // Dan's warning about the candle holder: no tap cuts it short, and the
+      // time left of it times the candle, the anvil and its sound.
+      {3,
+       [this] {
+         speak("D", 25, false);
+         if (talkable_actor_default_bh* dan = dan_trapped.get()) dan->set_Prevent_stop(true);
+         invoke("animate_candle", 1.0f);
+       },
+       W::lines},
+      {4, {}, W::timer, 1.0f},
+      {5, [this] { walk(step2.get()); }, W::arrival},
+      {6,
+       [this] {
+         face(step2.get());
+         speak("CC", 26);
+       },
+       W::lines},
+      {7, [this] { walk(step3.get()); }, W::arrival},
+      {8,
+       [this] {
+         face(step3.get());
+         speak("CC", 28);
+       },
+       W::lines},
+      {9, [this] { walk(way(0)); }, W::arrival},
+      {10,
+       [this] {
+         face(way(0));
+         speak("CC", 30);
+       },
+       W::lines},
+      {11, [this] { walk(way(1)); }, W::arrival},
+      {12,
+       [this] {
+         face(way(1));
+         speak("CC", 32);
+       },
+       W::lines},
+      {13, [this] { walk(way(2)); }, W::arrival},
+      {14, [this] { speak("C", 34); }, W::lines},
+      {15,
+       [this] {
+         face(way(2));
+         speak("C", 35);
+       },
+       W::lines},
+      {16,
+       [] {
+         root::set_screen_fade();
+         root::state().player_spawn = "step_position_cid_castle_hall_basement";
+         root::change_scene("cid_castle_front", true, true);
+       },
+       W::external},
+  });
+  return steps_;
+}
+
+void Cutscene_Director_dan_explains_plan::check_script(int step) {
+  if (!root::state().player_script) {
+    step_indx = step + 1;  // nothing of it can play without the player
+    return;
+  }
+  script().run_director(*this, step);
 }
 
 void Cutscene_Director_dan_explains_plan::animate_candle() {

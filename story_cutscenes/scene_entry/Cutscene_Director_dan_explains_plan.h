@@ -5,11 +5,13 @@
 // groups of lines; the 25th line, Dan's, cannot be skipped, and the time left of
 // it times Cid's use of the candle, the anvil's fall on Dan and its sound. It
 // ends with a fade to the castle front. On later visits Dan sleeps.
+#include <string>
 #include <vector>
 
 #include "engine/cutscenes/cutscene_director.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
+#include "scene_objects/kit/step_table.h"
 
 namespace game {
 
@@ -38,6 +40,17 @@ class Cutscene_Director_dan_explains_plan : public cutscene_director {
   void use_candle();
   void dan_gets_hit();
   void play_anvil_sound();
+
+ private:
+  const step_table& script();
+  // Walks the player there as the director's target; its arrival goes on.
+  void walk(platform::Object* where);
+  void face(platform::Object* like);
+  // The lines from `first` on, one a speaker letter: C Cid, D Dan.
+  void speak(const std::string& speakers, int first, bool skippable = true);
+  platform::Object* way(std::size_t i) const;
+
+  step_table steps_;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/root/root.h"
 #include "platform/core/run.h"
 #include "scene_objects/castle/Interactable_trapdoor_lever.h"
+#include "scene_objects/kit/step_table.h"
 
 namespace game {
 
@@ -26,29 +27,38 @@ void Cutscene_Director_release_trapdoor::scene_start() {
   cutscene_director::scene_start();
 }
 
+const step_table& Cutscene_Director_release_trapdoor::script() {
+  using W = step_wait;
+  if (steps_.find(1)) return steps_;
+  steps_ = step_table({
+      {1,
+       [this] {
+         if (Game_Character* cid = player.get()) cid->copy_direction(step1.get());
+       },
+       W::none},
+      {2,
+       [this] {
+         list_talk.clear();
+         list_talk.push_back(newTalk(player.get(), "movie_trapdoor_dan_castle_1", "", false));
+         set_conversation(list_talk, true);
+       },
+       W::lines},
+      // Dan answers in his own voice; the pull is timed from his first line.
+      {3,
+       [this] {
+         list_talk.clear();
+         list_talk.push_back(newTalk(this, "movie_trapdoor_dan_castle_2", "", false));
+         list_talk.push_back(newTalk(this, "movie_trapdoor_dan_castle_3", "", false));
+         set_conversation(list_talk, true);
+         invoke("get_dialog_timer", 1.0f);
+       },
+       W::lines},
+  });
+  return steps_;
+}
+
 void Cutscene_Director_release_trapdoor::check_script(int step) {
-  Game_Character* cid = player.get();
-  step_indx = step + 1;
-  switch (step) {
-    case 1:
-      if (cid) cid->copy_direction(step1.get());
-      continue_script();
-      break;
-    case 2:
-      list_talk.clear();
-      list_talk.push_back(newTalk(cid, "movie_trapdoor_dan_castle_1", "", false));
-      set_conversation(list_talk, true);
-      break;
-    case 3:
-      list_talk.clear();
-      list_talk.push_back(newTalk(this, "movie_trapdoor_dan_castle_2", "", false));
-      list_talk.push_back(newTalk(this, "movie_trapdoor_dan_castle_3", "", false));
-      set_conversation(list_talk, true);
-      invoke("get_dialog_timer", 1.0f);
-      break;
-    default:
-      break;
-  }
+  script().run_director(*this, step);
 }
 
 void Cutscene_Director_release_trapdoor::get_dialog_timer() {

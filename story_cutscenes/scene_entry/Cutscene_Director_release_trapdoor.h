@@ -7,6 +7,7 @@
 // skipped, so the pull keeps its moment.
 #include "engine/cutscenes/cutscene_director.h"
 #include "scene_objects/castle/Itrapdoor_release.h"
+#include "scene_objects/kit/step_table.h"
 
 namespace game {
 
@@ -35,6 +36,10 @@ class Cutscene_Director_release_trapdoor : public cutscene_director, public Itra
   // until that door's scene change ends it: its lines may outlast the pull,
   // and their end must not hand input back halfway to the door.
   void go_door() override;
+
+ private:
+  const step_table& script();
+  step_table steps_;
 };
 
 }  // namespace game

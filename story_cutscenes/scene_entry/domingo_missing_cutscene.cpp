@@ -3,6 +3,7 @@
 #include "engine/camera/camera_movement.h"
 #include "engine/characters/Game_Character.h"
 #include "engine/root/root.h"
+#include "scene_objects/kit/step_table.h"
 
 namespace game {
 
@@ -28,32 +29,40 @@ void domingo_missing_cutscene::scene_start() {
   cutscene_director::scene_start();
 }
 
+const step_table& domingo_missing_cutscene::script() {
+  using W = step_wait;
+  if (steps_.find(1)) return steps_;
+  steps_ = step_table({
+      {1,
+       [this] {
+         if (Game_Character* cid = root::state().player_script.get()) {
+           if (platform::Object* at = respawn_point.get()) {
+             cid->object().set_position(at->position());
+             cid->copy_direction(at);
+           }
+         }
+         if (camera_movement* camera = root::state().main_camera_script.get()) camera->instant();
+         list_talk.clear();
+         for (const char* key : {"rom_intro_23", "rom_intro_24"})
+           list_talk.emplace_back(key, "talk", true, Talk_item::time_deff);
+         set_conversation(list_talk, true);
+         list_talk.clear();
+       },
+       W::lines},
+      // The music kept since the Romeros is chosen again for the card.
+      {2,
+       [] {
+         root::state().prevent_music_change = false;
+         root::set_screen_fade();
+         root::change_scene("part2_title", true, true);
+       },
+       W::external},
+  });
+  return steps_;
+}
+
 void domingo_missing_cutscene::check_script(int step) {
-  step_indx = step + 1;
-  switch (step) {
-    case 1: {
-      if (Game_Character* cid = root::state().player_script.get()) {
-        if (platform::Object* at = respawn_point.get()) {
-          cid->object().set_position(at->position());
-          cid->copy_direction(at);
-        }
-      }
-      if (camera_movement* camera = root::state().main_camera_script.get()) camera->instant();
-      list_talk.clear();
-      for (const char* key : {"rom_intro_23", "rom_intro_24"})
-        list_talk.emplace_back(key, "talk", true, Talk_item::time_deff);
-      set_conversation(list_talk, true);
-      list_talk.clear();
-      break;
-    }
-    case 2:
-      root::state().prevent_music_change = false;
-      root::set_screen_fade();
-      root::change_scene("part2_title", true, true);
-      break;
-    default:
-      break;
-  }
+  script().run_director(*this, step);
 }
 
 MURKMOOR_REGISTER_COMPONENT(domingo_missing_cutscene)

@@ -6,6 +6,7 @@
 #include "platform/physics/polygon_collider.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "scene_objects/kit/step_table.h"
 
 namespace game {
 
@@ -25,6 +26,10 @@ class domingo_missing_cutscene : public cutscene_director {
 
   void scene_start() override;
   void check_script(int step) override;
+
+ private:
+  const step_table& script();
+  step_table steps_;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/root/root.h"
 #include "engine/sound/music_manager.h"
 #include "platform/animation/animator.h"
+#include "scene_objects/kit/step_table.h"
 
 namespace game {
 
@@ -82,122 +83,145 @@ void romeros_intro_Cutscene::enable_all_actors() {
     if (platform::Object* p = o.get()) p->set_active(true);
 }
 
-void romeros_intro_Cutscene::check_script(int step) {
-  Game_Character* cid = root::state().player_script.get();
-  step_indx = step + 1;
-  if (!cid) return;
-  auto walk_to = [cid](platform::Object* where) {
-    cid->set_as_director_target();
-    cid->walk_to(where, false);
-  };
-  auto face = [cid](platform::Object* like) { cid->copy_direction(like); };
-  auto lines = [this](std::initializer_list<int> numbers) {
-    list_talk.clear();
-    for (int n : numbers)
-      list_talk.emplace_back("rom_intro_" + std::to_string(n), "talk", true, Talk_item::time_deff);
-    set_conversation(list_talk, true);
-    list_talk.clear();
-  };
-  // Step 16, also the end of step 6: the companions walk to their places.
-  auto take_places = [this] {
-    if (Game_Character* mongoose = mang_char.get()) mongoose->set_as_director_target();
-    plain_walk(foxy_char.get(), step1.get());
-    plain_walk(wal_char.get(), step2.get());
-    plain_walk(mang_char.get(), step3.get());
-  };
-  switch (step) {
-    case 1:
-      if (platform::Object* at = respawn_point.get()) {
-        cid->object().set_position(at->position());
-        face(at);
-      }
-      cid->play_animator("end_grab");
-      set_timer(0.5f);
-      break;
-    case 2:
-      walk_to(mid_mushroom_step.get());
-      break;
-    case 3:
-      lines({1});
-      break;
-    case 4:
-      walk_to(mushrom_step.get());
-      if (camera_movement* camera = root::state().main_camera_script.get())
-        camera->set_target(cam_closeup.get(), false);
-      break;
-    case 5:
-      lines({2});
-      break;
-    case 6:
-      enable_all_actors();
-      if (Game_Character* mongoose = mang_char.get())
-        if (platform::Animator* body = mongoose->body.get()) body->set_bool("animate_spear", false);
-      take_places();
-      break;
-    case 7:
-      face(mushrom_step.get());
-      lines({3, 4, 5, 6});
-      break;
-    case 8:
-      if (Game_Character* foxy = foxy_char.get()) foxy->look_right();
-      lines({7, 8});
-      break;
-    case 9:
-      romeros_exit();
-      if (Game_Character* foxy = foxy_char.get()) foxy->set_as_director_target();
-      break;
-    case 10:
-      face(strand_rigth_step.get());
-      lines({9, 10});
-      break;
-    case 11:
-      plain_walk(cid, strand_down_step.get());
-      set_timer(0.85f);
-      break;
-    case 12:
-      create_tremor();
-      music_manager::play_sound(sfx_strike1);
-      lines({11, 12});
-      break;
-    case 13:
-      plain_walk(cid, strand_rigth_step.get());
-      create_tremor();
-      set_timer(1.2f);
-      music_manager::play_sound(sfx_strike2);
-      music_manager::play_sound(sfx_fishtank_break);
-      break;
-    case 14:
-      lines({13});
-      break;
-    case 15:
-      plain_walk(cid, mushrom_step.get());
-      set_timer(0.5f);
-      break;
-    case 16:
-      take_places();
-      break;
-    case 17:
-      face(mushrom_step.get());
-      lines({14, 15, 16});
-      break;
-    case 18:
-      romeros_exit();
-      set_timer(1.5f);
-      break;
-    case 19:
-      lines({17, 18, 19, 20, 21, 22});
-      break;
-    case 20:
-      plain_walk(cid, out_step1.get());
-      set_timer(1.5f);
-      break;
-    case 21:
-      root::state().prevent_music_change = true;
-      root::change_scene("cid_hall", true, true);
-      break;
-    default:
-      break;
+Game_Character* romeros_intro_Cutscene::cid() const {
+  return root::state().player_script.get();
+}
+
+void romeros_intro_Cutscene::walk(platform::Object* where) {
+  if (Game_Character* player = cid()) {
+    player->set_as_director_target();
+    player->walk_to(where, false);
   }
+}
+
+void romeros_intro_Cutscene::face(platform::Object* like) {
+  if (Game_Character* player = cid()) player->copy_direction(like);
+}
+
+void romeros_intro_Cutscene::lines(std::initializer_list<int> numbers) {
+  list_talk.clear();
+  for (int n : numbers)
+    list_talk.emplace_back("rom_intro_" + std::to_string(n), "talk", true, Talk_item::time_deff);
+  set_conversation(list_talk, true);
+  list_talk.clear();
+}
+
+// Step 16, also the end of step 6: the companions walk to their places, and
+// the mongoose's arrival goes on.
+void romeros_intro_Cutscene::take_places() {
+  if (Game_Character* mongoose = mang_char.get()) mongoose->set_as_director_target();
+  plain_walk(foxy_char.get(), step1.get());
+  plain_walk(wal_char.get(), step2.get());
+  plain_walk(mang_char.get(), step3.get());
+}
+
+const step_table& romeros_intro_Cutscene::script() {
+  using W = step_wait;
+  if (steps_.find(1)) return steps_;
+  steps_ = step_table({
+      {1,
+       [this] {
+         Game_Character* player = cid();
+         if (platform::Object* at = respawn_point.get(); player && at) {
+           player->object().set_position(at->position());
+           face(at);
+         }
+         if (player) player->play_animator("end_grab");
+       },
+       W::timer, 0.5f},
+      {2, [this] { walk(mid_mushroom_step.get()); }, W::arrival},
+      {3, [this] { lines({1}); }, W::lines},
+      {4,
+       [this] {
+         walk(mushrom_step.get());
+         if (camera_movement* camera = root::state().main_camera_script.get())
+           camera->set_target(cam_closeup.get(), false);
+       },
+       W::arrival},
+      {5, [this] { lines({2}); }, W::lines},
+      {6,
+       [this] {
+         enable_all_actors();
+         if (Game_Character* mongoose = mang_char.get())
+           if (platform::Animator* body = mongoose->body.get())
+             body->set_bool("animate_spear", false);
+         take_places();
+       },
+       W::arrival},
+      {7,
+       [this] {
+         face(mushrom_step.get());
+         lines({3, 4, 5, 6});
+       },
+       W::lines},
+      {8,
+       [this] {
+         if (Game_Character* foxy = foxy_char.get()) foxy->look_right();
+         lines({7, 8});
+       },
+       W::lines},
+      // Foxy leaves last, a second after the mongoose: his arrival goes on.
+      {9,
+       [this] {
+         romeros_exit();
+         if (Game_Character* foxy = foxy_char.get()) foxy->set_as_director_target();
+       },
+       W::external},
+      {10,
+       [this] {
+         face(strand_rigth_step.get());
+         lines({9, 10});
+       },
+       W::lines},
+      {11, [this] { plain_walk(cid(), strand_down_step.get()); }, W::timer, 0.85f},
+      {12,
+       [this] {
+         create_tremor();
+         music_manager::play_sound(sfx_strike1);
+         lines({11, 12});
+       },
+       W::lines},
+      {13,
+       [this] {
+         plain_walk(cid(), strand_rigth_step.get());
+         create_tremor();
+         music_manager::play_sound(sfx_strike2);
+         music_manager::play_sound(sfx_fishtank_break);
+       },
+       W::timer, 1.2f},
+      {14, [this] { lines({13}); }, W::lines},
+      {15, [this] { plain_walk(cid(), mushrom_step.get()); }, W::timer, 0.5f},
+      {16, [this] { take_places(); }, W::arrival},
+      {17,
+       [this] {
+         face(mushrom_step.get());
+         lines({14, 15, 16});
+       },
+       W::lines},
+      {18, [this] { romeros_exit(); }, W::timer, 1.5f},
+      {19,
+       [this] {
+         lines({17, 18, 19, 20, 21, 22});
+       },
+       W::lines},
+      {20, [this] { plain_walk(cid(), out_step1.get()); }, W::timer, 1.5f},
+      // The music goes on into the hall; Domingo's scene there lets it go.
+      {21,
+       [] {
+         root::state().prevent_music_change = true;
+         root::change_scene("cid_hall", true, true);
+       },
+       W::external},
+  });
+  return steps_;
+}
+
+void romeros_intro_Cutscene::check_script(int step) {
+  if (!cid()) {
+    step_indx = step + 1;  // nothing of it can play without the player
+    return;
+  }
+  script().run_director(*this, step);
 }
 
 MURKMOOR_REGISTER_COMPONENT(romeros_intro_Cutscene)

@@ -5,8 +5,11 @@
 // and Cid goes back into the hall with the music still playing. Once per game.
 #include <vector>
 
+#include <initializer_list>
+
 #include "engine/cutscenes/cutscene_director.h"
 #include "platform/audio/audio_clip.h"
+#include "scene_objects/kit/step_table.h"
 
 namespace game {
 
@@ -43,11 +46,21 @@ class romeros_intro_Cutscene : public cutscene_director {
   void create_tremor();
 
  private:
+  const step_table& script();
+  Game_Character* cid() const;
+  // Walks the player there as the director's target; its arrival goes on.
+  void walk(platform::Object* where);
+  void face(platform::Object* like);
+  // The lines "rom_intro_" n, each said by the speaker its key names.
+  void lines(std::initializer_list<int> numbers);
+  void take_places();
   void romeros_exit();
   void foxy_exit();
   void wal_exit();
   void mangoose_exit();
   void enable_all_actors();
+
+  step_table steps_;
 };
 
 }  // namespace game
