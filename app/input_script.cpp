@@ -177,6 +177,12 @@ std::string parse_line(const std::vector<std::string>& w, ScriptStep& s) {
     s.other_item = w[3];
     return {};
   }
+  if (cmd == "examine") {
+    if (w.size() != 2) return "expected 'examine ITEM'";
+    s.kind = ScriptStep::Kind::examine;
+    s.item = w[1];
+    return {};
+  }
   if (cmd == "choose") {
     if (w.size() < 2) return "expected 'choose KEY'";
     s.kind = ScriptStep::Kind::choose;
@@ -205,7 +211,8 @@ std::string parse_line(const std::vector<std::string>& w, ScriptStep& s) {
     return {};
   }
   return "unknown command '" + cmd +
-         "' (wait, at, tap, drag, key, look, use, talk, combine, choose, skip, type, expect)";
+         "' (wait, at, tap, drag, key, look, use, talk, combine, examine, choose, skip, type, "
+         "expect)";
 }
 
 }  // namespace

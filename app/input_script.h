@@ -15,6 +15,7 @@
 //   look lamp | use lamp | talk gio the hotspot, then the verb menu's button
 //   use rusty_chain on oil_barrel   the inventory's taps, then the hotspot
 //   combine feather with clam_ink   the inventory's taps for both items
+//   examine biology_book            the inventory's taps, then the slot's examine button
 //   choose gio_d_1                  the shown choice with that text key
 //   skip                            the tap that skips the line now showing
 //   type cid into filter            taps the input field, then types the text
@@ -57,6 +58,7 @@ struct ScriptStep {
     verb,        // look, use, talk NAME
     use_item,    // use ITEM on NAME
     combine,     // combine ITEM with ITEM
+    examine,     // examine ITEM
     choose,
     skip,
     type,  // type TEXT into NAME

@@ -292,7 +292,9 @@ StepResult PlayCommands::open_panel(game::Inventory_bh& panel) {
   return StepResult::ok();
 }
 
-StepResult PlayCommands::tap_slot(game::Inventory_bh& panel, const std::string& item) {
+StepResult PlayCommands::page_to(game::Inventory_bh& panel, const std::string& item,
+                                 game::item_inventory_bh*& slot) {
+  slot = nullptr;
   const int index = inventory_index(item);
   if (index < 0) return StepResult::fail("'" + item + "' is not held (" + held_items() + ")");
   if (StepResult r = open_panel(panel); !r.done()) return r;
@@ -320,12 +322,21 @@ StepResult PlayCommands::tap_slot(game::Inventory_bh& panel, const std::string& 
   }
   if (!ref) return StepResult::fail("the inventory panel went away");
   for (auto& slot_ref : panel.items) {
-    game::item_inventory_bh* slot = slot_ref.get();
-    if (slot && slot->info && slot->info->name == item && slot->object().active_in_hierarchy())
-      return tap_object(slot->object(), "the slot of '" + item + "' " + quoted(&slot->object()));
+    game::item_inventory_bh* shown = slot_ref.get();
+    if (shown && shown->info && shown->info->name == item &&
+        shown->object().active_in_hierarchy()) {
+      slot = shown;
+      return StepResult::ok();
+    }
   }
   return StepResult::fail("'" + item + "' is held but shows in no slot of page " +
                           std::to_string(panel.actual_page));
+}
+
+StepResult PlayCommands::tap_slot(game::Inventory_bh& panel, const std::string& item) {
+  game::item_inventory_bh* slot = nullptr;
+  if (StepResult r = page_to(panel, item, slot); !r.done()) return r;
+  return tap_object(slot->object(), "the slot of '" + item + "' " + quoted(&slot->object()));
 }
 
 StepResult PlayCommands::close_panel_over(game::Inventory_bh& panel, const Object& target,
@@ -410,6 +421,27 @@ StepResult PlayCommands::combine(const std::string& first, const std::string& se
                               "' did not select it (selected: " + panel->Item_selected() + ")");
   }
   return tap_slot(*panel, second);
+}
+
+StepResult PlayCommands::examine(const std::string& item) {
+  game::Inventory_bh* panel = nullptr;
+  if (StepResult r = panel_ready(panel); !r.done()) return r;
+  platform::Ref<game::Inventory_bh> ref = panel;
+  // The examine buttons show only while nothing is selected.
+  if (panel->has_item_selected()) {
+    const std::string other = panel->Item_selected();
+    if (StepResult r = tap_slot(*panel, other); !r.done()) return r;
+    if (!ref) return StepResult::fail("the inventory panel went away");
+    if (panel->has_item_selected())
+      return StepResult::fail("tapping the slot of '" + other + "' did not put it back");
+  }
+  game::item_inventory_bh* slot = nullptr;
+  if (StepResult r = page_to(*panel, item, slot); !r.done()) return r;
+  Object* button = slot->btn_exam.get();
+  if (!button)
+    return StepResult::fail("the slot of '" + item + "' " + quoted(&slot->object()) +
+                            " has no examine button");
+  return tap_object(*button, "the examine button of '" + item + "' " + quoted(button));
 }
 
 StepResult PlayCommands::choose(const std::string& key) {

@@ -32,3 +32,10 @@ endif()
 if(TARGET test_soak)
   target_link_libraries(test_soak PRIVATE murkmoor_soak_runner)
 endif()
+
+# The chapter saves are made in a test from a play run in the test's own process:
+# it takes the executable's parts, all but its entry point.
+if(TARGET test_app)
+  target_link_libraries(test_app PRIVATE murkmoor_play)
+  target_include_directories(test_app PRIVATE ${PROJECT_SOURCE_DIR}/app)
+endif()

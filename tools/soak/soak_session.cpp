@@ -210,6 +210,10 @@ class Session : public app::PlayDriver {
       // What a planted kill makes the game log is no finding.
       if (instance_ && instance_->run().files().killed()) return;
       if (line.level == platform::LogLevel::error && errors_.size() < 40) errors_.insert(line.text);
+      if (line.level != platform::LogLevel::info) {
+        warnings_.push_back(line.text);
+        if (warnings_.size() > 5) warnings_.pop_front();
+      }
     };
     return w;
   }
@@ -287,8 +291,12 @@ class Session : public app::PlayDriver {
     const double until = time_ + 30;
     while (time_ < until && (instance_->scene() != want || instance_->run().scenes().loading()))
       if (!step()) return !failed();
-    if (instance_->scene() != want)
-      return fail("reload", "the slot saved in '" + want + "' opens '" + instance_->scene() + "'");
+    if (instance_->scene() != want) {
+      std::string why;
+      for (const std::string& w : warnings_) why += "; the game warned: " + w;
+      return fail(runs_ > 1 ? "reload" : "start",
+                  "the slot saved in '" + want + "' opens '" + instance_->scene() + "'" + why);
+    }
     return true;
   }
 
@@ -422,6 +430,13 @@ class Session : public app::PlayDriver {
       const std::string path = pick(spots)->object().path();
       note("use " + item + " on " + path);
       count(commands_->use_item(item, path));
+    } else if (dice < 64) {
+      auto items = held();
+      if (items.empty()) return pause(0.5);
+      const std::string item = pick(items);
+      note("examine " + item);
+      ledger_.open({Operation::Kind::examine, {item}, "examine " + item});
+      count(commands_->examine(item));
     } else if (dice < 66) {
       auto items = held();
       if (items.size() < 2) return pause(0.5);
@@ -488,6 +503,7 @@ class Session : public app::PlayDriver {
   CostWatch cost_;
   std::deque<std::string> actions_;
   std::deque<std::string> trace_;
+  std::deque<std::string> warnings_;  // the last few, for a start that goes nowhere
   std::set<std::string> errors_;
   std::vector<game::Game> saved_;
   std::vector<std::string> last_hotspot_;

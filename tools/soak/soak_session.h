@@ -2,7 +2,7 @@
 // One soak session: a restless player from one start, for a budget of game
 // time, driven by one seed. It taps random screen points and random colliders,
 // gives random hotspots random verbs, uses random held items on them, combines
-// items, picks random choices, skips lines, presses escape, walks through exits
+// items, examines them, picks random choices, skips lines, presses escape, walks through exits
 // and pauses, all without waiting for the game; every few actions it saves
 // through the game's own automatic save, and every few saves it ends the run and
 // opens the slot again in a fresh run on the same folder, checking that what
