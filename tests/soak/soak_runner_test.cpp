@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -90,6 +91,30 @@ TEST(Soak, AFewSeedsFromEveryStartFindNoFault) {
   EXPECT_GT(trips, 0);
   EXPECT_GT(kills, 0);
   std::cout << soak::summarize(results);
+}
+
+// Sessions that once failed, each for what it found then; they must pass now.
+struct Found {
+  const char* start;
+  std::uint64_t seed;
+  double seconds;
+  const char* what;
+};
+
+TEST(Soak, SessionsThatOnceFailedPass) {
+  std::vector<std::string> problems;
+  std::vector<soak::Start> starts = soak::starts_in(kSource / "content" / "saves", problems);
+  for (const Found& f : {
+           // The book examined in front of the blocked scene, read for a minute:
+           // its own buttons take taps, so the player is not stuck.
+           Found{"final_act.gd", 9, 120, "the open book taken for a soft-lock"},
+       }) {
+    auto start = std::find_if(starts.begin(), starts.end(),
+                              [&](const soak::Start& s) { return s.name == f.start; });
+    ASSERT_NE(start, starts.end()) << f.start;
+    soak::Result r = soak::run_session(config_for(*start, f.seed, f.seconds));
+    EXPECT_TRUE(r.passed()) << f.what << "\n" << report(r);
+  }
 }
 
 struct Plant {

@@ -1,6 +1,7 @@
 #include "tools/soak/stall_watch.h"
 
 #include "app/game_state.h"
+#include "engine/characters/Control_Player_Input.h"
 #include "engine/characters/Game_Character.h"
 #include "engine/cutscenes/cutscene_director.h"
 #include "engine/dialogue/Dialog_tree.h"
@@ -11,7 +12,11 @@
 #include "platform/core/layers.h"
 #include "platform/core/object.h"
 #include "platform/core/run.h"
+#include "platform/input/pointer_router.h"
+#include "platform/input/tap_point.h"
 #include "platform/physics/collider.h"
+
+#include <optional>
 
 namespace soak {
 
@@ -31,14 +36,24 @@ bool panel_open(platform::Run& run) {
   return false;
 }
 
-// Any collider a tap could reach, other than the fade overlay's.
+// A collider a tap at its own tap point reaches, other than the fade overlay's
+// and the click catcher's: something in front of a blocked scene (a book, a
+// prompt) or a menu's button that the player can still use.
 bool something_tappable(platform::Run& run) {
   const game::screen_fade_bh* fader = game::root::state().screen_fader.get();
+  const game::Control_Player_Input* catcher = game::root::state().player_input_controller.get();
+  const platform::RunConfig& config = run.config();
   for (platform::Collider* c : run.find_objects_of_type<platform::Collider>()) {
     const platform::Object& o = c->object();
+    if (o.destroying() || !o.active_in_hierarchy() || !c->enabled()) continue;
     if (o.layer() == platform::layers::ignore_raycast) continue;
     if (fader && &o == &fader->object()) continue;
-    return true;
+    if (catcher && &o == &catcher->object()) continue;
+    std::optional<platform::Vec2> at = platform::tap_point(run, o);
+    if (!at || at->x < 0 || at->y < 0 || at->x > config.screen_width ||
+        at->y > config.screen_height)
+      continue;
+    if (run.pointer().hit_test_screen(*at) == c) return true;
   }
   return false;
 }
@@ -53,7 +68,6 @@ bool StallWatch::stuck(platform::Run& run) const {
   if (game::root::state().player_input_controller) {
     if (!game::root::Input_blocked()) return false;
     if (!app::shown_choices().empty()) return false;
-    return !panel_open(run);
   }
   if (panel_open(run)) return false;
   return !tappable_;

@@ -2,9 +2,11 @@
 // What the soak counts as a soft-lock.
 //
 // The player is stuck when the game takes no input from him: in a scene with a
-// click catcher, input is blocked while no choices show, no options panel and no
-// rating prompt is open; in a scene without one (menus, title cards, the movie),
-// nothing takes a tap at all. Being stuck is fine while something that will end
+// click catcher, input is blocked while no choices show; and, in any scene, no
+// options panel or rating prompt is open and a tap reaches nothing but the
+// catcher or the fade overlay (a book opened in front of a blocked scene takes
+// taps on its own buttons; a menu or title card with no button takes none).
+// Being stuck is fine while something that will end
 // is under way: a line shows or starts, a director or tree starts, steps on or
 // ends, a director's step timer or a delayed call of it counts down, a character
 // walks, the scene fades, loads or changes, an event or an item is recorded.
