@@ -14,6 +14,7 @@
 #include "app/play_commands.h"
 #include "app/play_driver.h"
 #include "engine/interaction/Interactable_object.h"
+#include "frontend/options/btn_create_options_ingame.h"
 #include "engine/interaction/Inventory_bh.h"
 #include "engine/interaction/btn_examine_item_bh.h"
 #include "engine/interaction/item_inventory_bh.h"
@@ -402,7 +403,15 @@ class Session : public app::PlayDriver {
       return;
     }
     const int dice = roll(100);
-    if (dice < 18) {
+    if (dice < 3) {
+      // The options button of the interface; the panel's own buttons and escape
+      // are among the taps that follow.
+      auto buttons = instance_->run().find_objects_of_type<game::btn_create_options_ingame>();
+      if (buttons.empty()) return pause(0.3);
+      const std::string path = pick(buttons)->object().path();
+      note("tap the options " + path);
+      count(commands_->tap(path));
+    } else if (dice < 18) {
       const platform::Vec2 p{static_cast<float>(uniform(0, run.config().screen_width)),
                              static_cast<float>(uniform(0, run.config().screen_height))};
       note("tap screen " + std::to_string(static_cast<int>(p.x)) + " " +
