@@ -93,7 +93,9 @@ TEST(Soak, AFewSeedsFromEveryStartFindNoFault) {
   std::cout << soak::summarize(results);
 }
 
-// Sessions that once failed, each for what it found then; they must pass now.
+// Sessions that once failed, each for what it found then; they must pass now. A
+// change to the runner's actions moves what a seed plays: then the seed is found
+// again with the fault put back (the stall watch's own test keeps the case).
 struct Found {
   const char* start;
   std::uint64_t seed;
@@ -107,7 +109,7 @@ TEST(Soak, SessionsThatOnceFailedPass) {
   for (const Found& f : {
            // The book examined in front of the blocked scene, read for a minute:
            // its own buttons take taps, so the player is not stuck.
-           Found{"final_act.gd", 9, 120, "the open book taken for a soft-lock"},
+           Found{"final_act.gd", 6, 340, "the open book taken for a soft-lock"},
        }) {
     auto start = std::find_if(starts.begin(), starts.end(),
                               [&](const soak::Start& s) { return s.name == f.start; });

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/object.h"
 #include "platform/core/run.h"
@@ -61,8 +62,9 @@ void CostWatch::frame(platform::Run& run, double wall_ms) {
     slowest_scene_ = scene;
   }
   if (max_frame_ms_ > 0 && wall_ms > max_frame_ms_ && !frame_problem_)
-    frame_problem_ = "a frame in '" + scene + "' took " + std::to_string(wall_ms) +
-                     " ms of wall time, more than the bound of " + std::to_string(max_frame_ms_);
+    frame_problem_ = "a frame in '" + scene + "' took " + std::to_string(std::lround(wall_ms)) +
+                     " ms of wall time, more than the bound of " +
+                     std::to_string(std::lround(max_frame_ms_));
   if (scene != scene_ || run.scenes().loading()) {
     if (scene != scene_) frames_in_scene_ = 0;
     scene_ = scene;
