@@ -15,6 +15,7 @@
 #include "engine/saves/saveload_bh.h"
 #include "platform/core/object.h"
 #include "platform/core/run.h"
+#include "platform/services/files.h"
 #include "stuck_director.h"
 #include "tools/soak/soak_result.h"
 #include "tools/soak/soak_session.h"
@@ -170,6 +171,29 @@ INSTANTIATE_TEST_SUITE_P(
                       Plant{"an_item_removed_by_no_operation", "lost item",
                             item_removed_by_nothing}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A save that does not come back in the fresh run: the second run reads only
+// half of the file, as a damaged one.
+TEST(Soak, FailsWhenASaveDoesNotComeBackInTheFreshRun) {
+  std::vector<std::string> problems;
+  std::vector<soak::Start> starts = soak::starts_in(kSource / "content" / "saves", problems);
+  auto start = std::find_if(starts.begin(), starts.end(),
+                            [](const soak::Start& s) { return s.name == "final_act.gd"; });
+  ASSERT_NE(start, starts.end());
+  soak::SessionConfig c = config_for(*start, 5, 600);
+  c.work = work_for("a_save_read_back_damaged");
+  c.kill_chance = 0;
+  int runs = 0;
+  c.prepare = [&runs](platform::Run& run) {
+    if (++runs == 2) run.files().inject(platform::FileFault::short_read);
+  };
+  soak::Result r = soak::run_session(c);
+  ASSERT_EQ(r.failures.size(), 1u) << report(r);
+  EXPECT_EQ(r.failures[0].kind, "reload") << report(r);
+  EXPECT_NE(r.failures[0].what.find("loads other than it was saved"), std::string::npos)
+      << r.failures[0].what;
+  EXPECT_EQ(r.round_trips, 0);
+}
 
 // Results go through files between the long soak's processes: what a session
 // found must come back whole, failures and all.

@@ -45,6 +45,14 @@ namespace fs = std::filesystem;
 constexpr std::size_t kKept = 50;  // actions and trace lines kept for a report
 const std::string kSaveName = "/quillMere_murkmoorKeep_.gd";
 
+// The current slot's record, read without the side effect of the game's own
+// getter, which makes a record when there is none yet (before the start-up).
+const game::Game* current_game() {
+  const game::saveload_state& s = game::saveload_bh::state();
+  if (s.current_save < 0 || s.current_save >= static_cast<int>(s.savedGames.size())) return nullptr;
+  return &s.savedGames[static_cast<std::size_t>(s.current_save)];
+}
+
 bool menu_scene(const std::string& scene) {
   return scene == "main_menu" || scene == "difficulty" || scene.rfind("splash", 0) == 0;
 }
@@ -117,14 +125,15 @@ class Session : public app::PlayDriver {
 
     game::root_state& s = game::root::state();
     // A slot opened from the menus brings its own inventory.
-    if (menu_scene(scene) || run.scenes().loading()) {
+    const game::Game* current = current_game();
+    if (menu_scene(scene) || run.scenes().loading() || !current) {
       ledger_.suspend();
     } else if (!ledger_.active()) {
-      ledger_.rebase(game::saveload_bh::get_currentGame());
+      ledger_.rebase(*current);
     }
     const bool idle = app::busy_reason(run).empty();
     ledger_.frame(idle, time_);
-    ledger_.check(game::saveload_bh::get_currentGame());
+    if (current) ledger_.check(*current);
     if (ledger_.loss()) return fail("lost item", *ledger_.loss());
 
     stall_.frame(run, time_);
@@ -202,6 +211,10 @@ class Session : public app::PlayDriver {
     w.line = [this](std::string_view) { stall_.progress(time_); };
     w.save = [this](int slot, std::string_view, std::string_view) { saved(slot); };
     w.trace = [this](const platform::TraceLine& line) {
+      // Whatever path wrote the save file (a save, a slot deleted in the menu),
+      // a fresh run must find what it wrote.
+      if (line.kind == "file" && line.text.rfind("wrote " + kSaveName + " ", 0) == 0)
+        saved_ = game::saveload_bh::state().savedGames;
       char at[32];
       std::snprintf(at, sizeof at, "%.2f ", time_);
       trace_.push_back(at + line.kind + " " + line.text);
@@ -224,7 +237,6 @@ class Session : public app::PlayDriver {
     platform::Run& run = instance_->run();
     if (run.files().killed() || game::root::state().save_failing) return;
     ++result_.saves;
-    saved_ = game::saveload_bh::state().savedGames;
     slot_ = slot;
     if (++saves_since_reload_ >= config_.saves_per_reload) {
       saves_since_reload_ = 0;
@@ -341,8 +353,9 @@ class Session : public app::PlayDriver {
 
   std::vector<std::string> held() {
     std::vector<std::string> out;
-    for (const game::Inventory_item& i : game::saveload_bh::get_currentGame().inventory)
-      if (i.quantity > 0) out.push_back(i.name);
+    if (const game::Game* g = current_game())
+      for (const game::Inventory_item& i : g->inventory)
+        if (i.quantity > 0) out.push_back(i.name);
     return out;
   }
 
