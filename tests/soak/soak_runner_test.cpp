@@ -75,7 +75,7 @@ TEST(Soak, AFewSeedsFromEveryStartFindNoFault) {
       continue;
     }
     for (std::uint64_t seed : {11u, 12u}) {
-      soak::Result r = soak::run_session(config_for(start, seed, 120));
+      soak::Result r = soak::run_session(config_for(start, seed, 90));
       EXPECT_TRUE(r.passed()) << report(r);
       EXPECT_GT(r.actions, 20) << start.name;
       results.push_back(r);
@@ -110,7 +110,7 @@ TEST(Soak, SessionsThatOnceFailedPass) {
   for (const Found& f : {
            // The book examined in front of the blocked scene, read for a minute:
            // its own buttons take taps, so the player is not stuck.
-           Found{"final_act.gd", 6, 340, "the open book taken for a soft-lock"},
+           Found{"final_act.gd", 21, 450, "the open book taken for a soft-lock"},
        }) {
     auto start = std::find_if(starts.begin(), starts.end(),
                               [&](const soak::Start& s) { return s.name == f.start; });

@@ -18,6 +18,7 @@
 #include "engine/interaction/btn_examine_item_bh.h"
 #include "engine/interaction/item_inventory_bh.h"
 #include "engine/interaction/verb_menu.h"
+#include "engine/lines/floating_text_manager.h"
 #include "engine/root/root.h"
 #include "engine/saves/Game.h"
 #include "engine/saves/save_file.h"
@@ -473,6 +474,9 @@ class Session : public app::PlayDriver {
       note("choose " + key);
       count(commands_->choose(key));
     } else if (dice < 80) {
+      // A skip waits for a line; with none under way it would only be a pause.
+      const game::floating_text_manager* lines = game::root::state().text_manager.get();
+      if (!lines || lines->conversation.empty()) return pause(0.3);
       note("skip");
       count(commands_->skip());
     } else if (dice < 83) {

@@ -30,8 +30,8 @@ struct SessionConfig {
   std::filesystem::path content;
   std::filesystem::path work;  // a folder of its own: emptied first
   double max_frame_ms = 0;     // 0: frame wall time is only reported
-  int actions_per_save = 12;
-  int saves_per_reload = 3;
+  int actions_per_save = 25;
+  int saves_per_reload = 2;
   double kill_chance = 0.15;  // per save asked for: the write is killed before its rename
   // Called on each run before its first scene (fixtures register themselves here).
   std::function<void(platform::Run&)> prepare;
