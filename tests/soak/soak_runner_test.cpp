@@ -13,6 +13,7 @@
 #include "engine/root/root.h"
 #include "engine/saves/save_file.h"
 #include "engine/saves/saveload_bh.h"
+#include "leaky_keeper.h"
 #include "platform/core/object.h"
 #include "platform/core/run.h"
 #include "platform/services/files.h"
@@ -111,6 +112,9 @@ TEST(Soak, SessionsThatOnceFailedPass) {
            // The book examined in front of the blocked scene, read for a minute:
            // its own buttons take taps, so the player is not stuck.
            Found{"final_act.gd", 21, 450, "the open book taken for a soft-lock"},
+           // The options panel, opened by escape as the hall was entered, kept open
+           // through the visit: its objects are no growth of the scene.
+           Found{"prelude.gd", 16, 210, "an open panel taken for memory growth"},
        }) {
     auto start = std::find_if(starts.begin(), starts.end(),
                               [&](const soak::Start& s) { return s.name == f.start; });
@@ -142,6 +146,12 @@ void item_removed_by_nothing(platform::Run&) {
   game::root::remove_item("planted_coin", 1);
 }
 
+void objects_kept_at_every_scene(platform::Run& run) {
+  platform::Object* keeper = run.create_object("keeper");
+  keeper->set_persistent();
+  keeper->add_component<soaktest::LeakyKeeper>();
+}
+
 class SoakPlanted : public ::testing::TestWithParam<Plant> {};
 
 TEST_P(SoakPlanted, FailsWithTheSeedTheSceneAndTheActionsBeforeIt) {
@@ -169,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Plant{"a_director_that_never_ends", "soft-lock", stuck_director},
                       Plant{"an_item_gone_without_a_trace", "lost item", item_gone_without_trace},
                       Plant{"an_item_removed_by_no_operation", "lost item",
-                            item_removed_by_nothing}),
+                            item_removed_by_nothing},
+                      Plant{"objects_kept_at_every_scene", "memory", objects_kept_at_every_scene}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A save that does not come back in the fresh run: the second run reads only

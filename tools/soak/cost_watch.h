@@ -8,13 +8,16 @@
 // slowest frame and its scene); it fails the soak only when the caller sets a
 // bound (the long soak's script does, the test does not).
 //
-// Memory, from scene visit to scene visit: two frames after a scene activates,
-// the live objects, the objects under persistent roots and, where the allocator
-// tells (not under the address sanitizer), the heap in use are noted. On every
-// later visit of the same scene the objects may not exceed the first visit's by
-// more than a tenth (at least 32), the persistent objects may not exceed what the
-// first story scene found, and the heap may not exceed the first visit's by more
-// than kHeapAbove.
+// Memory, from scene visit to scene visit: the fewest live objects a visit held
+// from two frames after the scene activated until it was left, counted while
+// nothing but the click catcher is under the camera (so that a panel, a prompt,
+// a book or a line that comes and goes does not count; a visit with one open all
+// along is left out) and, where the allocator tells (not under the address
+// sanitizer), the heap in use then. Every later visit of the same scene may not
+// exceed the first visit's objects by more than a tenth (at least 32), nor its
+// heap by more than kHeapAbove; the objects under persistent roots, noted as a
+// scene is entered, may not exceed what the first scene that had any found by
+// more than 32.
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -51,12 +54,14 @@ class CostWatch {
     std::size_t persistent = 0;
     double heap = 0;
   };
-  void visited(platform::Run& run, const std::string& scene);
+  void entered(platform::Run& run);
+  void close_visit();
 
   double max_frame_ms_;
   std::string scene_;
   int frames_in_scene_ = 0;
   Visit entered_;
+  Visit visit_;  // the fewest objects of the current visit
   std::map<std::string, Visit> first_visit_;
   std::optional<std::size_t> persistent_;
   double slowest_ms_ = 0;

@@ -122,7 +122,10 @@ class Session : public app::PlayDriver {
     time_ += run.delta_time();
     ++result_.frames;
     const std::string& scene = instance_->scene();
-    if (!scene.empty()) result_.scenes.insert(scene);
+    if (!scene.empty()) {
+      result_.scenes.insert(scene);
+      last_scene_ = scene;
+    }
 
     game::root_state& s = game::root::state();
     // A slot opened from the menus brings its own inventory.
@@ -169,7 +172,8 @@ class Session : public app::PlayDriver {
     Failure f;
     f.kind = kind;
     f.what = what;
-    f.scene = instance_ ? instance_->scene() : std::string();
+    // Between two scenes, the one the player was last in.
+    f.scene = instance_ && !instance_->scene().empty() ? instance_->scene() : last_scene_;
     f.time = time_;
     f.actions.assign(actions_.begin(), actions_.end());
     f.trace.assign(trace_.begin(), trace_.end());
@@ -533,6 +537,7 @@ class Session : public app::PlayDriver {
   std::set<std::string> errors_;
   std::vector<game::Game> saved_;
   std::vector<std::string> last_hotspot_;
+  std::string last_scene_;
   int slot_ = 0;
   int runs_ = 0;
   int actions_since_save_ = 0;
