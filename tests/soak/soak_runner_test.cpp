@@ -43,6 +43,13 @@ soak::SessionConfig config_for(const soak::Start& start, std::uint64_t seed, dou
   return c;
 }
 
+// A session, its folder removed when it passed (a failed one is kept to look at).
+soak::Result run(const soak::SessionConfig& c) {
+  soak::Result r = soak::run_session(c);
+  if (r.passed()) fs::remove_all(c.work);
+  return r;
+}
+
 std::string report(const soak::Result& r) {
   std::string out;
   for (const soak::Failure& f : r.failures) out += soak::describe(r, f);
@@ -76,7 +83,7 @@ TEST(Soak, AFewSeedsFromEveryStartFindNoFault) {
       continue;
     }
     for (std::uint64_t seed : {11u, 12u}) {
-      soak::Result r = soak::run_session(config_for(start, seed, 90));
+      soak::Result r = run(config_for(start, seed, 90));
       EXPECT_TRUE(r.passed()) << report(r);
       EXPECT_GT(r.actions, 20) << start.name;
       results.push_back(r);
@@ -119,7 +126,7 @@ TEST(Soak, SessionsThatOnceFailedPass) {
     auto start = std::find_if(starts.begin(), starts.end(),
                               [&](const soak::Start& s) { return s.name == f.start; });
     ASSERT_NE(start, starts.end()) << f.start;
-    soak::Result r = soak::run_session(config_for(*start, f.seed, f.seconds));
+    soak::Result r = run(config_for(*start, f.seed, f.seconds));
     EXPECT_TRUE(r.passed()) << f.what << "\n" << report(r);
   }
 }
@@ -159,7 +166,7 @@ TEST_P(SoakPlanted, FailsWithTheSeedTheSceneAndTheActionsBeforeIt) {
   soak::SessionConfig c = config_for(soak::scene_start("evilcastle"), 5, 200);
   c.work = work_for(p.name);
   c.plant = p.plant;
-  soak::Result r = soak::run_session(c);
+  soak::Result r = run(c);
   ASSERT_EQ(r.failures.size(), 1u) << report(r);
   const soak::Failure& f = r.failures.front();
   EXPECT_EQ(f.kind, p.kind) << report(r);
@@ -172,6 +179,7 @@ TEST_P(SoakPlanted, FailsWithTheSeedTheSceneAndTheActionsBeforeIt) {
     EXPECT_NE(f.what.find("planted_coin"), std::string::npos) << f.what;
   }
   std::cout << text;
+  fs::remove_all(c.work);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,12 +206,13 @@ TEST(Soak, FailsWhenASaveDoesNotComeBackInTheFreshRun) {
   c.prepare = [&runs](platform::Run& run) {
     if (++runs == 2) run.files().inject(platform::FileFault::short_read);
   };
-  soak::Result r = soak::run_session(c);
+  soak::Result r = run(c);
   ASSERT_EQ(r.failures.size(), 1u) << report(r);
   EXPECT_EQ(r.failures[0].kind, "reload") << report(r);
   EXPECT_NE(r.failures[0].what.find("loads other than it was saved"), std::string::npos)
       << r.failures[0].what;
   EXPECT_EQ(r.round_trips, 0);
+  fs::remove_all(c.work);
 }
 
 // Results go through files between the long soak's processes: what a session

@@ -77,6 +77,7 @@ TEST(StallWatch, TellsASceneNobodyCanLeaveFromOneThatWaitsForATap) {
     if (c.set_up == book_open) {
       EXPECT_TRUE(game::root::Input_blocked()) << "the book closed itself";
     }
+    fs::remove_all(dir);
   }
 }
 
