@@ -26,6 +26,14 @@ bool Interactable_mangoose_cript::pass_talk_to(Interactable_actor* foxy) {
   return true;
 }
 
+void Interactable_mangoose_cript::on_create() {
+  Interactable_actor::on_create();
+  const std::vector<platform::PolygonCollider*> outlines =
+      object().get_components<platform::PolygonCollider>();
+  if (!lie_polly && !outlines.empty()) lie_polly = outlines[0];
+  if (!stand_polly && outlines.size() > 1) stand_polly = outlines[1];
+}
+
 void Interactable_mangoose_cript::scene_start() {
   const bool mended = root::get_event("mangfixedleg");
   if (!mended)

@@ -19,6 +19,9 @@ class Interactable_mangoose_cript : public Interactable_actor {
   platform::Ref<platform::PolygonCollider> lie_polly;
   platform::Ref<Interactable_actor> foxy_script;
 
+  // Scene data names an object's first collider of a kind only: outlines left
+  // out are his object's first and second polygon colliders, lying first.
+  void on_create() override;
   void scene_start() override;
   void talk_action() override;
   void special_mouseenter_function() override;

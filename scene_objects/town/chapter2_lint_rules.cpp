@@ -104,8 +104,7 @@ std::vector<lint::rule> chapter2_hotspot_rules() {
                            {"mang_script", "fch", "walch", "manch", "mang_body", "chest_anim",
                             "step_mang", "step_cid", "part_heal", "step_exit",
                             "step_cid_avoid_mang", "step_cid_looks_camera", "pathfinder_end"}),
-      lint::references_set({"Interactable_mangoose_cript"},
-                           {"body_anim", "stand_polly", "lie_polly", "foxy_script"}),
+      lint::references_set({"Interactable_mangoose_cript"}, {"body_anim", "foxy_script"}),
       lint::references_set({"Interactable_walrus_cript"}, {"foxy_script"}),
   };
 }

@@ -40,7 +40,7 @@ std::vector<lint::rule> chapter_end_rules() {
   rules.push_back(lint::references_set({"ch2_end_front_castle"}, {"step_exit", "step_start"}));
   rules.push_back(lint::references_set(
       {"ch2_end_tabern_front"},
-      {"step_exit_rom", "step_exit_cid", "were_go", "step1", "step2", "step3", "pathfinder"}));
+      {"step_exit_rom", "step_exit_cid", "were_go", "step1", "step2", "step3"}));
   rules.push_back(lint::references_set({"ch2_end_graveyard"}, {"step_exit", "vm_monster"}));
   rules.push_back(lint::references_set({"ch2_end_loader"}, {"template_path"}));
   return rules;
