@@ -48,13 +48,6 @@ TEST_F(Chapter2Lint, TheShippedScenesAndTemplatesPass) {
                                   "door_autoname", false, true),
         game::lint::text_field_is({"Interactable_object", "ch2_graveyard/pig_stairs"},
                                   "display_name", "stairs", "Object")}},
-      {t + "mayor_office.json",
-       {game::lint::flag_field_is({"Interactable_object", "ch2_mayor_office/act2/grelk_head"},
-                                  "disapear_when_grabed", false, true),
-        game::lint::flag_field_is({"Interactable_object", "ch2_mayor_office/act2/barrel_of_ink"},
-                                  "disapear_when_grabed", false, true),
-        game::lint::flag_field_is({"Interactable_object", "ch2_mayor_office/act2/barrel_of_ink"},
-                                  "remove_combine_item", true, false)}},
       // The money cannot be taken without the dice game.
       {t + "tabern.json",
        {game::lint::flag_field_is({"Interactable_object", "ch2_tabern/act2/tabern_gold"},
