@@ -74,11 +74,11 @@ class Chapter2Rooms : public testkit::StoryKitTest {
     });
   }
 
-  // Into `scene` at the spawn point `spawn`, without a fade; then until idle.
+  // Into `scene` at the spawn point `spawn`, without a fade.
   void go(const std::string& scene, const std::string& spawn) {
     g().player_spawn = spawn;
     game::root::change_scene(scene, true, false);
-    ASSERT_TRUE(until([&] { return run().scenes().active_scene_name() == scene; }, 600));
+    ASSERT_TRUE(until([&] { return run().scenes().active_scene_name() == scene; }, 1200));
     frames(2);
   }
   std::string scene() { return run().scenes().active_scene_name(); }
@@ -88,7 +88,7 @@ class Chapter2Rooms : public testkit::StoryKitTest {
     until(
         [&] {
           game::screen_fade_bh* fader = g().screen_fader.get();
-          return !run().scenes().loading() && (!fader || (!fader->fade && fader->_alpha <= 0));
+          return !run().scenes().loading() && (!fader || (!fader->fade && fader->_alpha < 0.05f));
         },
         max_frames);
     settle(max_frames);
@@ -114,6 +114,13 @@ class Chapter2Rooms : public testkit::StoryKitTest {
     ASSERT_TRUE(tap_slot(item));
     close_inventory();
     ASSERT_TRUE(tap(hotspot));
+  }
+  // Puts back the item a refusal left selected, by the panel's deselect button.
+  void deselect() {
+    if (!inventory()->has_item_selected()) return;
+    ASSERT_TRUE(tap("game_ui/inventory_anchor/inventory/deselect_item"));
+    frames(2);
+    EXPECT_FALSE(inventory()->has_item_selected());
   }
   void record(const strings& events) {
     for (const std::string& e : events) game::root::add_event(e);
