@@ -75,7 +75,8 @@ TEST_F(TownFlow, TheAlleysCubesBreadAndEatingDemons) {
   ASSERT_TRUE(verb("ch2_town_alley/act2/piece_of_bread", "grab"));
   idle();
   EXPECT_EQ(held("piece_of_bread"), 1);
-  ASSERT_TRUE(verb("ch2_town_alley/act2/hotdog_demons", "talk"));
+  EXPECT_EQ(label("ch2_town_alley/act2/hotdog_jessy"), "Jessy");
+  ASSERT_TRUE(verb("ch2_town_alley/act2/hotdog_jessy", "talk"));
   idle();
   EXPECT_TRUE(heard_in_order(series("demons_notalk_", 1, 9)));
 }

@@ -318,3 +318,23 @@ TEST_F(Romeros, TheExitLeavesTheCryptUnderTheShakingGround) {
 
 }  // namespace
 }  // namespace sceneobjects
+
+namespace sceneobjects {
+namespace {
+
+TEST_F(Crypt, TheMongoosesOutlinesAreHisFirstAndSecondWhenLeftOut) {
+  auto* m = place<game::Interactable_mangoose_cript>("moongose", {}, [](auto& h) {
+    h.object().template add_component<platform::PolygonCollider>();
+    h.object().template add_component<platform::PolygonCollider>();
+  });
+  frames(1);
+  const auto outlines = m->object().get_components<platform::PolygonCollider>();
+  ASSERT_EQ(outlines.size(), 2u);
+  EXPECT_EQ(m->lie_polly.get(), outlines[0]);
+  EXPECT_EQ(m->stand_polly.get(), outlines[1]);
+  EXPECT_TRUE(outlines[0]->enabled()) << "lying";
+  EXPECT_FALSE(outlines[1]->enabled());
+}
+
+}  // namespace
+}  // namespace sceneobjects

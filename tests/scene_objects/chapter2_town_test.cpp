@@ -20,6 +20,8 @@
 #include "scene_objects/graveyard/Interactable_pileofBones.h"
 #include "scene_objects/graveyard/Interactable_vm.h"
 #include "scene_objects/relays/giovani_anim_script.h"
+#include "scene_objects/relays/jack_anim_script.h"
+#include "scene_objects/relays/mayor_anim_scripts.h"
 #include "scene_objects/town/Interactable_actor_giovani.h"
 #include "scene_objects/town/Interactable_bob.h"
 #include "scene_objects/town/Interactable_dice_table.h"
@@ -582,6 +584,41 @@ TEST_F(Chapter2Town, JackTurnsThePlayerWhileHeTellsOfTheMoon) {
   frames(1);
   EXPECT_FLOAT_EQ(player->direction_angle, 270) << "right, at Jack";
   (void)jack;
+}
+
+}  // namespace
+}  // namespace sceneobjects
+
+namespace sceneobjects {
+namespace {
+
+TEST_F(Chapter2Town, PropsBroughtOutComeBackOnlyUntilTaken) {
+  struct Case {
+    const char* name;
+    strings recorded;
+    bool mayor, jack;
+    bool shown;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"the pills out", {"mayor_d_1"}, true, false, true},
+           {"the pills taken", {"mayor_d_1", "anti_guil_pills"}, true, false, false},
+           {"the tail out", {"green_lizard_appear"}, false, true, true},
+           {"the tail taken", {"green_lizard_appear", "green_lizard_tail"}, false, true, false}}) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    record(c.recorded);
+    auto* prop = hotspot<game::Interactable_object>("prop", [&](auto& p) {
+      p.grab_id = c.mayor ? "anti_guil_pills" : "green_lizard_tail";
+      p.can_be_use = true;
+    });
+    prop->object().set_active(false);
+    if (c.mayor)
+      place<game::mayor_anim_scripts>("mayor", {}, [&](auto& m) { m.pills = &prop->object(); });
+    else
+      place<game::jack_anim_script>("jack", {}, [&](auto& j) { j.lizard_tail = &prop->object(); });
+    frames(2);
+    EXPECT_EQ(prop->object().active_self(), c.shown);
+  }
 }
 
 }  // namespace
