@@ -1,8 +1,8 @@
 #pragma once
 // Foxy Romero in the crypt, with two scripts. The potion: given the purple
-// lizard tail, the salt and the fly's hair (in any order), she brews the
+// lizard tail, the salt and the fly's hair (in any order), he brews the
 // bone-mending potion and heals the mongoose's leg (steps 0 to 8). The exit:
-// once the leg, the chest and the walrus are seen to, a talk to her sends the
+// once the leg, the chest and the walrus are seen to, a talk to him sends the
 // Romeros out of the crypt under the shaking ground, and the chapter's end
 // begins in the graveyard (steps 101 to 110).
 #include <string>

@@ -162,7 +162,7 @@ class Romeros : public Crypt {
     heal = marker("part_heal", {2, 2, 0});
     heal->set_active(false);
     foxy = place<game::interactive_foxy_cript>("foxy_alt", {4, 0, 0}, [&](auto& f) {
-      // Foxy's hotspot is on Foxy herself, who walks.
+      // Foxy's hotspot is on Foxy himself, who walks.
       foxy_walker = f.object().template add_component<game::Game_Character>();
       foxy_walker->PathFinder = grid;
       auto* foxy_body = f.object().template add_component<platform::Animator>();
@@ -268,7 +268,7 @@ TEST_F(Romeros, FoxyBrewsThePotionWithTheThirdIngredient) {
   EXPECT_EQ(g().player_spawn, "step_position_cript");
   settle();
   EXPECT_FALSE(blocked());
-  EXPECT_NEAR(foxy_walker->object().position().x, 4, 0.3f) << "back in her place";
+  EXPECT_NEAR(foxy_walker->object().position().x, 4, 0.3f) << "back in his place";
   for (const char* item : {"purple_lizz_tail", "bowl_of_salt", "fly_hair"})
     EXPECT_EQ(held(item), 0) << item;
 }
