@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene_data/scene_data.h"
 #include "scene_objects/lint/general_rules.h"
 
 namespace game {
@@ -25,6 +26,25 @@ lint::rule relay_on(lint::target where, std::string field, std::string relay_cla
           }};
 }
 
+// The loader's template is a resource path, not an object of the scene: it
+// must be set and, where the lint knows the templates, name one.
+lint::rule loader_template_known() {
+  return {"loader_template_known", [](const lint::scene_file& file, const lint::context& ctx,
+                                      std::vector<lint::finding>& out) {
+            for (const lint::component_at* c : file.of_class("ch2_end_loader")) {
+              const platform::Json* v = c->field("template_path");
+              const std::string path = v && v->is_string() ? v->get<std::string>() : "";
+              std::string why;
+              if (path.empty())
+                out.push_back({"", "", c->object_path, c->class_name, "template_path",
+                               "no template is named, so nothing is loaded"});
+              else if (ctx.templates && !ctx.templates->find_template(path, why))
+                out.push_back({"", "", c->object_path, c->class_name, "template_path",
+                               "the template '" + path + "' is not in the content: " + why});
+            }
+          }};
+}
+
 std::vector<lint::rule> chapter_end_rules() {
   const std::string relay = "animation_continue_current_cutscene";
   std::vector<lint::rule> rules;
@@ -42,7 +62,7 @@ std::vector<lint::rule> chapter_end_rules() {
       {"ch2_end_tabern_front"},
       {"step_exit_rom", "step_exit_cid", "were_go", "step1", "step2", "step3"}));
   rules.push_back(lint::references_set({"ch2_end_graveyard"}, {"step_exit", "vm_monster"}));
-  rules.push_back(lint::references_set({"ch2_end_loader"}, {"template_path"}));
+  rules.push_back(loader_template_known());
   return rules;
 }
 

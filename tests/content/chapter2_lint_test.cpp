@@ -39,7 +39,8 @@ game::lint::content_lint chapter2_lint() {
 class Chapter2Lint : public testkit::RunTest {};
 
 TEST_F(Chapter2Lint, TheShippedScenesAndTemplatesPass) {
-  ASSERT_TRUE(platform::load_content(run(), kContent.string()).ok());
+  const platform::ContentReport report = platform::load_content(run(), kContent.string());
+  ASSERT_TRUE(report.ok());
   // What these scenes' own objects must keep, by file.
   const std::string t = "resources/templates/chapter2/";
   std::map<std::string, std::vector<game::lint::rule>> own = {
@@ -66,6 +67,7 @@ TEST_F(Chapter2Lint, TheShippedScenesAndTemplatesPass) {
     SCOPED_TRACE(f);
     game::lint::content_lint lint = chapter2_lint();
     lint.set_controllers(game::lint::run_controllers(run()));
+    lint.set_templates(report.template_set);
     if (auto it = own.find(f); it != own.end()) lint.add(it->second);
     for (const auto& finding : lint.check_file(kContent / f, f)) ADD_FAILURE() << finding.text();
   }
@@ -93,6 +95,7 @@ TEST_F(Chapter2Lint, EachRuleRefusesWhatItIsThereFor) {
     auto it = ctrl.find(std::string(path));
     return it == ctrl.end() ? nullptr : &it->second;
   });
+  lint.set_templates(std::make_shared<platform::TemplateSet>());
   struct Case {
     const char* name;
     std::string text;
@@ -145,6 +148,11 @@ TEST_F(Chapter2Lint, EachRuleRefusesWhatItIsThereFor) {
            R"({"name": "portal", "components": [{"class": "Animator", "controller": "anim/bare"},
                                                  {"class": "animation_continue_current_cutscene"}]})"),
        "field 'portal_vigo': a script waits for the clip event 'continue_cutscene'"},
+      {"a loader that loads nothing", one("ch2_end", R"({"class": "ch2_end_loader"})"),
+       "field 'template_path': no template is named"},
+      {"a loader of a template the content lacks",
+       one("ch2_end", R"({"class": "ch2_end_loader", "template_path": "templates/chapter2/gone"})"),
+       "field 'template_path': the template 'templates/chapter2/gone' is not in the content"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

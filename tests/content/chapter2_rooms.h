@@ -1,8 +1,9 @@
 #pragma once
 // Chapter two played by taps in the shipped game: its own scenes (the crypt,
-// the bedroom of the chapter's end, the lower graveyard, the title card) and
-// stand-ins of the town and castle scenes made of its templates (tests/data/
-// chapter2), so that its chain runs from scene to scene as a player takes it.
+// the bedroom of the chapter's end, the lower graveyard, the title card), the
+// castle scenes with its templates included, and stand-ins of the town scenes
+// made of its templates (tests/data/chapter2), so that its chain runs from
+// scene to scene as a player takes it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,8 +37,8 @@ class Chapter2Rooms : public testkit::StoryKitTest {
  protected:
   void SetUp() override {
     StoryKitTest::SetUp();
-    for (const char* s : {"graveyard", "town_front_tabern", "cid_castle_front", "cid_hall",
-                          "tabern", "town_alley", "town_square", "mayor_office"})
+    for (const char* s :
+         {"graveyard", "town_front_tabern", "tabern", "town_alley", "town_square", "mayor_office"})
       stand_in(s);
   }
 
