@@ -12,7 +12,7 @@ using platform::Json;
 using sink = std::vector<finding>;
 
 finding at(const component_at& c, std::string field, std::string message) {
-  return {"", "", c.object_path, c.class_name, std::move(field), std::move(message)};
+  return {"", "", c.object_path, c.class_name, std::move(field), std::move(message), c.written_in};
 }
 
 // The components a target names; a named object that lacks the class is a finding.
@@ -75,12 +75,25 @@ rule references_set(target where, std::vector<std::string> fields) {
             for (const component_at* c : targets(file, where, out))
               for (const std::string& field : fields) {
                 const Json* v = c->field(field);
-                bool set = v && is_set_ref(*v);
-                if (v && v->is_array()) {
-                  set = !v->empty();
-                  for (const Json& e : *v) set = set && is_set_ref(e);
+                std::vector<const Json*> refs;
+                if (v && v->is_array())
+                  for (const Json& e : *v) refs.push_back(&e);
+                else if (v)
+                  refs.push_back(v);
+                bool set = !refs.empty();
+                for (const Json* r : refs) set = set && is_set_ref(*r);
+                if (!set) {
+                  out.push_back(at(*c, field, "the reference is not set"));
+                  continue;
                 }
-                if (!set) out.push_back(at(*c, field, "the reference is not set"));
+                // Resolved as the loader does, into instances and inside them.
+                for (const Json* r : refs)
+                  if (file.resolve(*c, field, r->get<std::string>()).empty()) {
+                    out.push_back(at(*c, field,
+                                     "the reference '" + r->get<std::string>() +
+                                         "' names no object of the scene"));
+                    break;
+                  }
               }
           }};
 }
@@ -132,7 +145,8 @@ rule animation_events(target where, std::string animator_field,
                   out.push_back(at(*c, field_name, "the animator reference is not set"));
                   continue;
                 }
-                holder = v->get<std::string>();
+                holder = file.resolve(*c, animator_field, v->get<std::string>());
+                if (holder.empty()) holder = v->get<std::string>();  // names nothing: as written
               }
               const component_at* animator = nullptr;
               for (const component_at* on : file.on_object(holder))

@@ -82,7 +82,11 @@ class MainRoadInSpanish : public ::testing::Test {
 
   // What a text shows without its element's name.
   static std::string text_of(const std::string& shown) {
-    return shown.substr(shown.find(": ") + 2);
+    std::string s = shown.substr(shown.find(": ") + 2);
+    // The trace writes a line break inside a text as "\\n".
+    for (std::size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1))
+      s.replace(at, 2, "\n");
+    return s;
   }
 
   // Every English text a Spanish player must not see: that of each entry

@@ -114,10 +114,13 @@ class MainRoadItalian : public ::testing::Test {
   static void expect_italian_only(const Played& run) {
     static const Table table = read_table();
     // Labels the scenes hold as text of their own, not as keys of the table.
-    static const std::set<std::string> scene_labels = {"X", "SKIP",
-                                                       "murkmoor - a game of the murkmoor project"};
+    static const std::set<std::string> scene_labels = {"X"};
     for (const std::string& line : run.texts) {
-      const std::string text = line.substr(line.find(": ") + 2);
+      std::string text = line.substr(line.find(": ") + 2);
+      // The trace writes a line break inside a text as "\\n".
+      for (std::size_t at = text.find("\\n"); at != std::string::npos;
+           at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
       const auto english = table.english_replaced.find(text);
       if (english != table.english_replaced.end())
         ADD_FAILURE() << "English text of " << english->second << " shown: " << line;

@@ -117,8 +117,7 @@ class MainRoadRussian : public ::testing::Test {
   static void expect_russian_only(const Played& run) {
     static const Table table = read_table();
     // Labels the scenes hold as text of their own, not as keys of the table.
-    static const std::set<std::string> scene_labels = {"X", "SKIP",
-                                                       "murkmoor - a game of the murkmoor project"};
+    static const std::set<std::string> scene_labels = {"X"};
     for (const std::string& line : run.texts) {
       const std::string text = line.substr(line.find(": ") + 2);
       auto english = table.english_replaced.find(text);
