@@ -13,6 +13,7 @@ void Chapter3SceneTest::enter_scene(const std::string& scene,
                                     const std::vector<std::string>& events,
                                     const std::vector<std::pair<std::string, int>>& items,
                                     const std::string& spawn) {
+  voiced.clear();
   for (const std::string& e : events) game::root::add_event(e);
   for (const auto& [item, q] : items) give(item, q);
   g().player_spawn = spawn;
@@ -87,6 +88,15 @@ bool Chapter3SceneTest::choose(const std::string& title, int max_frames) {
   ADD_FAILURE() << "no shown choice " << title
                 << " (shown: " << ::testing::PrintToString(shown_choices()) << ")";
   return false;
+}
+
+bool Chapter3SceneTest::verb_on(const std::string& hotspot, const std::string& verb) {
+  if (inventory() && inventory()->has_item_selected()) {
+    open_inventory();
+    if (!tap_slot(inventory()->Item_selected())) return false;
+    close_inventory();
+  }
+  return StoryKitTest::verb(hotspot, verb);
 }
 
 bool Chapter3SceneTest::use_item_on(const std::string& item, const std::string& hotspot) {

@@ -19,10 +19,9 @@ class Chapter3SceneTest : public StoryKitTest {
                    const std::vector<std::pair<std::string, int>>& items = {},
                    const std::string& spawn = "none");
 
-  // The hotspot's verb ("grab", "look", "talk") through the verb menu.
-  bool verb_on(const std::string& hotspot, const std::string& verb) {
-    return StoryKitTest::verb(hotspot, verb);
-  }
+  // The hotspot's verb ("grab", "look", "talk") through the verb menu; an item
+  // still selected after a refusal is put back first.
+  bool verb_on(const std::string& hotspot, const std::string& verb);
   // Opens the panel, taps the item's slot, closes the panel, taps the hotspot.
   bool use_item_on(const std::string& item, const std::string& hotspot);
   // Waits for the choice panel and taps the choice with that title key.
