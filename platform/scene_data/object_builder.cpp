@@ -359,6 +359,16 @@ void ObjectBuilder::component(Object& o, const Json& v, std::size_t index) {
     set_field(*c, *info, it.key(), it.value());
   }
   current_ = {};
+  for (const ClassInfo* at = info; at; at = at->base)
+    for (const auto& [field, why] : at->required) {
+      auto value = v.find(field);
+      const bool none = value == v.end() || value->is_null() ||
+                        (value->is_string() && value->get_ref<const std::string&>().empty());
+      if (none)
+        fail("object " + quote(path_in_file(&o)) + ", component " + quote(class_name) + ", field " +
+                 quote(field) + ": ",
+             "must be set: " + why);
+    }
 }
 
 // The builder's side of setting an include's values: on the objects it has made.

@@ -1,5 +1,6 @@
 #include "scene_objects/lint/general_rules.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/animator_controller.h"
@@ -130,6 +131,25 @@ rule flag_field_is(target where, std::string field, bool expected, bool if_absen
             out.push_back(at(*c, field, std::string("must be ") + (expected ? "true" : "false")));
         }
       }};
+}
+
+rule int_field_in_range(target where, std::string field, long long min, long long max,
+                        long long if_absent) {
+  return {"int_field_in_range",
+          [where, field, min, max, if_absent](const scene_file& file, const context&, sink& out) {
+            for (const component_at* c : targets(file, where, out)) {
+              const Json* v = c->field(field);
+              if (v && (!v->is_number() || v->get<double>() != std::floor(v->get<double>()))) {
+                out.push_back(at(*c, field, "must be a whole number, is " + v->dump()));
+                continue;
+              }
+              const double value = v ? v->get<double>() : static_cast<double>(if_absent);
+              if (value < static_cast<double>(min) || value > static_cast<double>(max))
+                out.push_back(at(*c, field,
+                                 "must lie in " + std::to_string(min) + ".." + std::to_string(max) +
+                                     ", is " + (v ? text_of(*v) : std::to_string(if_absent))));
+            }
+          }};
 }
 
 rule animation_events(target where, std::string animator_field,

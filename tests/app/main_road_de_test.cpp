@@ -104,10 +104,12 @@ TEST_F(MainRoadInGerman, ShowsTheGermanTextsOfTheRoad) {
   EXPECT_THAT(shown, Contains("cat: KATZENMODUS"));
   EXPECT_THAT(shown, Contains("canvas/subtitles: Vor langer Zeit lag zwischen den Sümpfen und den "
                               "bodenlosen Schlünden eine Stadt namens Murkmoor."));
+  EXPECT_THAT(
+      shown,
+      Contains("game_ui/lines/txt_player: Wieder eine wunderschöne, düstere Nacht in Murkmoor."));
   EXPECT_THAT(shown,
-              Contains("labels/txt_player: Wieder eine wunderschöne, düstere Nacht in Murkmoor."));
-  EXPECT_THAT(shown, Contains("labels/txt_extra0: CID! Bist du wach? Deine Pflichten erledigen "
-                              "sich nicht von selbst!"));
+              Contains("game_ui/lines/txt_extra0: CID! Bist du wach? Deine Pflichten erledigen "
+                       "sich nicht von selbst!"));
   EXPECT_THAT(shown, Contains("canvas/title: Prolog"));
   EXPECT_THAT(shown, Contains("canvas/subtitle: Pflichten"));
 }

@@ -162,8 +162,9 @@ TEST_F(MainRoadInSpanish, EachPartOfTheRoadSpeaksSpanish) {
   EXPECT_THAT(texts, Contains("cat: MODO GATO"));
   EXPECT_THAT(texts, Contains("canvas/subtitles: Hace mucho tiempo, entre las ciénagas y los "
                               "pozos sin fondo, había un pueblo llamado Murkmoor."));
-  EXPECT_THAT(texts, Contains("labels/txt_player: Otra noche preciosa y lúgubre en Murkmoor."));
-  EXPECT_THAT(texts, Contains(StartsWith("labels/txt_extra0: ¡CID!")));
+  EXPECT_THAT(texts,
+              Contains("game_ui/lines/txt_player: Otra noche preciosa y lúgubre en Murkmoor."));
+  EXPECT_THAT(texts, Contains(StartsWith("game_ui/lines/txt_extra0: ¡CID!")));
   EXPECT_THAT(texts, Contains("canvas/title: Preludio"));
   EXPECT_THAT(texts, Contains("canvas/subtitle: Tareas"));
 }

@@ -151,9 +151,11 @@ TEST_F(MainRoadItalian, ANewGameShowsOnlyItalianTexts) {
   EXPECT_THAT(texts, Contains("normal: NORMALE"));
   EXPECT_THAT(texts, Contains("canvas/subtitles: Tanto tempo fa, tra le paludi e i pozzi senza "
                               "fondo, sorgeva una città chiamata Murkmoor."));
-  EXPECT_THAT(texts, Contains("labels/txt_player: Un’altra splendida, tetra notte a Murkmoor."));
   EXPECT_THAT(texts,
-              Contains("labels/txt_extra0: CID! Sei sveglio? Le faccende non si fanno da sole!"));
+              Contains("game_ui/lines/txt_player: Un’altra splendida, tetra notte a Murkmoor."));
+  EXPECT_THAT(
+      texts,
+      Contains("game_ui/lines/txt_extra0: CID! Sei sveglio? Le faccende non si fanno da sole!"));
   EXPECT_THAT(texts, Contains("canvas/title: Preludio"));
   EXPECT_THAT(texts, Contains("canvas/subtitle: Faccende"));
   expect_italian_only(new_game_);

@@ -150,8 +150,10 @@ TEST_F(MainRoadRussian, ANewGameShowsOnlyRussianTexts) {
   EXPECT_THAT(texts, Contains("normal: ОБЫЧНЫЙ"));
   EXPECT_THAT(texts, Contains("canvas/subtitles: Давным-давно, между болотами и бездонными ямами, "
                               "стоял городок под названием Мёркмур."));
-  EXPECT_THAT(texts, Contains("labels/txt_player: Ещё одна прекрасная мрачная ночь в Мёркмуре."));
-  EXPECT_THAT(texts, Contains("labels/txt_extra0: СИД! Ты проснулся? Дела сами себя не сделают!"));
+  EXPECT_THAT(texts,
+              Contains("game_ui/lines/txt_player: Ещё одна прекрасная мрачная ночь в Мёркмуре."));
+  EXPECT_THAT(texts,
+              Contains("game_ui/lines/txt_extra0: СИД! Ты проснулся? Дела сами себя не сделают!"));
   EXPECT_THAT(texts, Contains("canvas/title: Пролог"));
   EXPECT_THAT(texts, Contains("canvas/subtitle: Дела по дому"));
   expect_russian_only(new_game_);
