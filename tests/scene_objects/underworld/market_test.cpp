@@ -1,7 +1,8 @@
 // The underworld market's traders and the imp scout at the gate, in their
 // shipped scenes and played by taps: the ID shown to the vulture merchant and
 // kept, gold for the lucky cat, a ritual item swapped in his tree; the imp's ID
-// and cookie swaps; the spider's coupon and the purchase of the VHS player.
+// and cookie swaps; the spider's coupon and the purchase of the VHS player; the
+// gate's rhino speaking for the guards, before the final act and in it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 
 #include "conversations/underworld/merchant_dialogtree.h"
 #include "engine/interaction/Inventory_bh.h"
+#include "engine/lines/floating_text.h"
+#include "engine/lines/talkable_actor_default_bh.h"
 #include "platform/render/sprite_renderer.h"
 #include "scene_objects/underworld/gate/Int_imp.h"
 #include "scene_objects/underworld/market/Interactable_shop.h"
@@ -259,6 +262,47 @@ TEST_F(Gate, TheImpsNameAndLookFollowHerIntroduction) {
   ASSERT_TRUE(choose("imp_exit_1"));
   ASSERT_TRUE(idle());
   EXPECT_EQ(held("coockie_vanil") + held("coockie_pist"), 0) << "a talk hands nothing over";
+}
+
+// The guards' talk at the gate: the rhino's line shows over the head of the
+// rhino standing there, the one registered as the scene's "rino"; the other
+// rhino stays hidden.
+class GateGuards : public testkit::Chapter3SceneTest {
+ protected:
+  void rhino_speaks(const std::string& speaker_path, const std::string& hidden_path,
+                    const std::string& talked_to) {
+    EXPECT_FALSE(object(hidden_path)->active_in_hierarchy());
+    platform::Object* rino = object(speaker_path);
+    EXPECT_TRUE(rino->active_in_hierarchy());
+    auto* speaker = rino->get_component<game::talkable_actor_default_bh>();
+    EXPECT_EQ(game::root::state().scene_actors["rino"].get(), speaker);
+    ASSERT_TRUE(verb_on(talked_to, "talk"));
+    ASSERT_TRUE(choose("guards_a_1"));
+    int frames_left = 4000;
+    while (voiced.back() != "guards_a_2" && frames_left-- > 0) frames(1);
+    ASSERT_EQ(voiced.back(), "guards_a_2");
+    frames(2);
+    game::floating_text* label = speaker->text_obj.get();
+    ASSERT_NE(label, nullptr) << "the rhino's line has a label";
+    EXPECT_TRUE(label->is_target(object(speaker_path + "/head")));
+    EXPECT_EQ(label->Text(), "The gate.");
+    ASSERT_TRUE(choose("guards_exit_1", 20000));
+    ASSERT_TRUE(idle());
+  }
+};
+
+// Before the final act he only speaks for the guards; his hotspot is the
+// final act's.
+TEST_F(GateGuards, BeforeTheFinalActTheRhinoOnWatchSpeaks) {
+  enter_scene("evilcastle");
+  rhino_speaks("rino_on_watch", "final_act_gate/rino", "croco_guard");
+}
+
+// In the final act the stand-in has given his name up, without a clash.
+TEST_F(GateGuards, InTheFinalActTheFinalActsRhinoSpeaks) {
+  enter_scene("evilcastle", {"final_act_started"});
+  rhino_speaks("final_act_gate/rino", "rino_on_watch", "final_act_gate/rino");
+  EXPECT_FALSE(log().contains("already registered"));
 }
 
 }  // namespace
