@@ -15,11 +15,11 @@
 #include "engine/interaction/Interactable_object.h"
 #include "engine/interaction/Inventory_bh.h"
 #include "engine/interaction/btn_inv_change_page.h"
-#include "engine/lines/floating_text_manager.h"
 #include "engine/interaction/item_inventory_bh.h"
 #include "engine/interaction/verb_menu.h"
-#include "engine/saves/Game.h"
+#include "engine/lines/floating_text_manager.h"
 #include "engine/root/root.h"
+#include "engine/saves/Game.h"
 #include "engine/saves/saveload_bh.h"
 #include "engine/scenes/screen_fade_bh.h"
 #include "game_state.h"
@@ -366,16 +366,26 @@ StepResult PlayCommands::close_panel_over(game::Inventory_bh& panel, const Objec
   const Object* reached = reached_at(run_, *point);
   if (!within(reached, panel.object())) return StepResult::ok();
   // Open over the target: a player's first tap there lands on the area around
-  // the panel, which closes it.
+  // the panel, which closes it; where the panel itself lies over the target he
+  // closes it by its close sign first.
   Object* exit_area = panel.mouse_Exit_deteccion.get();
-  if (!exit_area || reached != exit_area)
+  Object* close_sign = panel.close_sign.get();
+  const bool around = exit_area && reached == exit_area;
+  if (!around && !(close_sign && close_sign->active_in_hierarchy()))
     return StepResult::fail("the open inventory panel covers " + label + ": the press at " +
                             point_text(*point) + " reaches " + quoted(reached));
-  if (!driver_.tap_screen(*point)) return StepResult::cut();
+  Object* closer = around ? exit_area : close_sign;
   platform::Ref<game::Inventory_bh> ref = &panel;
+  if (around) {
+    if (!driver_.tap_screen(*point)) return StepResult::cut();
+  } else if (StepResult r =
+                 tap_object(*close_sign, "the inventory panel's close sign " + quoted(close_sign));
+             !r.done()) {
+    return r;
+  }
   if (ref && panel.show_state)
-    return StepResult::fail("tapping " + quoted(exit_area) +
-                            " around the inventory panel did not close it");
+    return StepResult::fail("tapping " + quoted(closer) +
+                            " of the inventory panel did not close it");
   Wait w = wait_for([&] { return !ref || ref->position == ref->target_position; }, kPanelSlide);
   return w == Wait::cut_short ? StepResult::cut() : StepResult::ok();
 }
