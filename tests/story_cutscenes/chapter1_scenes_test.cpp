@@ -9,13 +9,17 @@
 #include <vector>
 
 #include "engine/characters/Game_Character.h"
+#include "engine/dialogue/DialogItem.h"
+#include "engine/dialogue/Dialog_tree.h"
 #include "engine/lines/floating_text_manager.h"
 #include "engine/lines/talkable_actor_default_bh.h"
+#include "engine/root/root_scene_changes.h"
 #include "engine/saves/Inventory_item.h"
 #include "platform/animation/animator.h"
 #include "platform/core/scene_manager.h"
 #include "scene_objects/town/Interactable_dog_house_door.h"
 #include "story_cutscenes/scene_entry/cutscene_cid_escapes_trap.h"
+#include "story_cutscenes/scene_entry/cutscene_vigo_hall.h"
 #include "support/story_kit.h"
 
 namespace {
@@ -72,6 +76,17 @@ class Chapter1Scenes : public testkit::StoryKitTest {
     return k;
   }
   game::floating_text_manager* lines() { return g().text_manager.get(); }
+  // Waits for the conversation's choices and taps the one with that title key.
+  bool choose(const std::string& title) {
+    if (!until([&] { return panel()->object().active_self(); }, 20000)) return false;
+    game::Dialog_tree* tree = g().current_dialog_tree.get();
+    for (auto& line : panel()->itemsObject)
+      if (line && tree &&
+          tree->current_items[static_cast<std::size_t>(line->itemIndex)]->title == title)
+        return tap(line->object());
+    ADD_FAILURE() << "no choice " << title;
+    return false;
+  }
 };
 
 TEST_F(Chapter1Scenes, TheOpenDoorDogTurnsThePlayerBackWithACommentForEachTry) {
@@ -248,6 +263,53 @@ TEST_F(Chapter1Scenes, TheEscapeSpeaksOnlyAfterTheHookAndNeverBlocksWithoutLines
       EXPECT_NEAR(player()->object().position().x, at.x, 0.01f) << "at the trap door";
     }
   }
+}
+
+TEST_F(Chapter1Scenes, VigoAtTheDoorTalksAndTheHallFollowsWithHisTheme) {
+  run().scenes().register_scene("cid_hall", [](platform::Run&) {});
+  root::add_event("act2");
+  voiced.clear();
+  root::change_scene("splash_copyright", true, false);
+  // The castle front stands in: a room of the story kit with the chapter's template.
+  // It is brought in at rest, then woken: its scene holds the input from its start.
+  platform::Object* front = nullptr;
+  enter_room(
+      "kit_room.json",
+      [&] {
+        front = run().scenes().instantiate("templates/chapter1/castle_front");
+        front->set_active(false);
+      },
+      "door_room_front");
+  front->set_active(true);
+  frames(2);
+  EXPECT_TRUE(root::get_event("vigo_front_door"));
+  for (const char* title :
+       {"cid_vigo_front_b_1", "cid_vigo_front_d_1", "cid_vigo_front_d1_1", "cid_vigo_front_d2_1"})
+    ASSERT_TRUE(choose(title)) << title;
+  ASSERT_TRUE(until([&] { return run().scenes().active_scene_name() == "cid_hall"; }, 3000));
+  EXPECT_TRUE(root::state().prevent_music_change) << "his theme goes on in the hall";
+}
+
+TEST_F(Chapter1Scenes, VigoInTheHallPullsTheLeverUnderThePlayer) {
+  root::add_event("act2");
+  platform::Animator* lever = nullptr;
+  enter_room(
+      "kit_room.json",
+      [&] {
+        platform::Object* hall = run().scenes().instantiate("templates/chapter1/hall");
+        lever = run().create_object("trapdoor_lever")->add_component<platform::Animator>();
+        hall->find_child("vigo_hall_scene")
+            ->get_component<game::cutscene_vigo_hall>()
+            ->leaver_anim = lever;
+      },
+      "hall_room");
+  // The hall scene runs from the scene start; the room's settling waits for it
+  // to change scene, to the first interlude's card.
+  ASSERT_TRUE(until([&] { return run().scenes().active_scene_name() == "part3_title"; }, 3000));
+  EXPECT_TRUE(root::get_event("vigo_hall"));
+  EXPECT_TRUE(root::get_event("city_fire_enabled"));
+  EXPECT_EQ(g().buffered_start_dialog, keys("cid_trap_intro_", 1, 5));
+  EXPECT_FALSE(root::state().prevent_music_change);
 }
 
 }  // namespace
