@@ -1,5 +1,6 @@
 #include "input_script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -176,6 +177,12 @@ std::string parse_line(const std::vector<std::string>& w, ScriptStep& s) {
     s.other_item = w[3];
     return {};
   }
+  if (cmd == "examine") {
+    if (w.size() != 2) return "expected 'examine ITEM'";
+    s.kind = ScriptStep::Kind::examine;
+    s.item = w[1];
+    return {};
+  }
   if (cmd == "choose") {
     if (w.size() < 2) return "expected 'choose KEY'";
     s.kind = ScriptStep::Kind::choose;
@@ -187,6 +194,14 @@ std::string parse_line(const std::vector<std::string>& w, ScriptStep& s) {
     s.kind = ScriptStep::Kind::skip;
     return {};
   }
+  if (cmd == "type") {
+    auto into = std::find(w.begin() + 1, w.end(), std::string("into"));
+    if (into == w.end() || into + 1 == w.end()) return "expected 'type [TEXT] into NAME'";
+    s.kind = ScriptStep::Kind::type;
+    s.typed = joined(std::vector<std::string>(w.begin() + 1, into), 0);
+    s.name = joined(w, static_cast<std::size_t>(into - w.begin()) + 1);
+    return {};
+  }
   if (cmd == "expect") return parse_expect(w, s);
   if (cmd == "key") {
     s.kind = ScriptStep::Kind::key;
@@ -196,7 +211,8 @@ std::string parse_line(const std::vector<std::string>& w, ScriptStep& s) {
     return {};
   }
   return "unknown command '" + cmd +
-         "' (wait, at, tap, drag, key, look, use, talk, combine, choose, skip, expect)";
+         "' (wait, at, tap, drag, key, look, use, talk, combine, examine, choose, skip, type, "
+         "expect)";
 }
 
 }  // namespace

@@ -15,8 +15,11 @@
 //   look lamp | use lamp | talk gio the hotspot, then the verb menu's button
 //   use rusty_chain on oil_barrel   the inventory's taps, then the hotspot
 //   combine feather with clam_ink   the inventory's taps for both items
+//   examine biology_book            the inventory's taps, then the slot's examine button
 //   choose gio_d_1                  the shown choice with that text key
 //   skip                            the tap that skips the line now showing
+//   type cid into filter            taps the input field, then types the text
+//                                   over what it held ("type into NAME" empties it)
 //   expect scene cid_hall           (and event, no event, item, no item, line,
 //                                   input free, save)
 #include <optional>
@@ -55,8 +58,10 @@ struct ScriptStep {
     verb,        // look, use, talk NAME
     use_item,    // use ITEM on NAME
     combine,     // combine ITEM with ITEM
+    examine,     // examine ITEM
     choose,
     skip,
+    type,  // type TEXT into NAME
     expect,
   } kind = Kind::wait;
   int line = 0;
@@ -67,7 +72,8 @@ struct ScriptStep {
   std::string key;     // key name; choice key
   std::string name;    // the object named
   std::string item, other_item;
-  std::string verb;  // "grab", "look" or "talk"
+  std::string typed;  // type: the text
+  std::string verb;   // "grab", "look" or "talk"
   Expectation expect;
 };
 

@@ -1,11 +1,14 @@
 // murkmoor: runs the game headless from a content folder, plays an input script
 // and prints the trace of what a player would see and hear.
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "desktop_edition.h"
+#include "engine/root/root.h"
 #include "frontend/install_hooks.h"
 #include "input_script.h"
 #include "options.h"
@@ -126,8 +129,20 @@ int main(int argc, char** argv) {
                  options.content.string().c_str());
     return app::exit_bad_content;
   }
-  // The game is a touch build: a tap enters and leaves with its touch.
-  run.input().set_touch_screen(true);
+  if (!options.scene.empty()) {
+    const auto& scenes = content.scenes;
+    if (std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end()) {
+      std::fprintf(stderr, "murkmoor: --scene %s: the content has no such scene\n",
+                   options.scene.c_str());
+      return app::exit_bad_option;
+    }
+    game::root::state().startup_scene = options.scene;
+  }
+  // The touch build by default: a tap enters and leaves with its touch.
+  if (options.desktop)
+    app::set_up_desktop_edition(run);
+  else
+    run.input().set_touch_screen(true);
 
   std::optional<long long> limit;
   if (options.frames) limit = *options.frames;

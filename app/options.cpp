@@ -58,6 +58,10 @@ std::string usage() {
          "                   expectations (see docs/input-script.md)\n"
          "  --save-file FILE start with FILE copied into the data folder as the save file\n"
          "                   (FILE itself is never written)\n"
+         "  --scene NAME     go from the start-up to the scene NAME instead of the splash\n"
+         "                   (development screens such as dialog_check)\n"
+         "  --desktop        the desktop edition: mouse, several display resolutions and\n"
+         "                   Steam (a local stand-in) instead of the touch build\n"
          "  --seconds S      run S seconds of game time\n"
          "  --frames N       run N frames\n"
          "                   (neither: until the script ends; no script: until idle)\n"
@@ -90,14 +94,21 @@ std::string parse_options(const std::vector<std::string>& args, Options& out) {
       out.trace_state = true;
       continue;
     }
+    if (a == "--desktop") {
+      out.desktop = true;
+      continue;
+    }
     const bool takes_value = a == "--content" || a == "--data" || a == "--config" ||
                              a == "--script" || a == "--seconds" || a == "--frames" ||
-                             a == "--dt" || a == "--seed" || a == "--save-file";
+                             a == "--dt" || a == "--seed" || a == "--save-file" || a == "--scene";
     if (!takes_value) return "unknown option '" + a + "'";
     if (i + 1 >= args.size()) return "option " + a + " needs a value";
     const std::string& v = args[++i];
-    if (a == "--content" || a == "--data" || a == "--config" || a == "--script" ||
-        a == "--save-file") {
+    if (a == "--scene") {
+      if (v.empty()) return "option --scene needs a scene name";
+      out.scene = v;
+    } else if (a == "--content" || a == "--data" || a == "--config" || a == "--script" ||
+               a == "--save-file") {
       if (v.empty()) return "option " + a + " needs a path";
       (a == "--content"  ? out.content
        : a == "--data"   ? out.data

@@ -13,6 +13,8 @@ struct Options {
   std::filesystem::path config;     // preferences
   std::filesystem::path script;     // input script; empty: none
   std::filesystem::path save_file;  // copied in as the save file before the run; empty: none
+  std::string scene;                // the scene the start-up goes on to; empty: the splash
+  bool desktop = false;             // the desktop edition instead of the touch build
   std::optional<int> frames;        // run length; neither set: until the script ends, or idle
   std::optional<double> seconds;
   float dt = 1.0f / 60.0f;

@@ -30,6 +30,7 @@
 #include "platform/input/tap_point.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/ui_input_field.h"
 
 namespace app {
 
@@ -217,6 +218,19 @@ StepResult PlayCommands::tap(const std::string& name) {
   return tap_object(*target, "'" + name + "'");
 }
 
+StepResult PlayCommands::type(const std::string& text, const std::string& name) {
+  std::string problem;
+  Object* target = find(name, problem);
+  if (!target) return StepResult::fail(problem);
+  platform::Ref<platform::UiInputField> field = target->get_component<platform::UiInputField>();
+  if (!field)
+    return StepResult::fail("'" + name + "' is no input field: nothing can be typed there");
+  if (StepResult r = tap_object(*target, "'" + name + "'"); !r.done()) return r;
+  if (!field) return StepResult::fail("the input field '" + name + "' went away when tapped");
+  field->set_text(text);
+  return StepResult::ok();
+}
+
 StepResult PlayCommands::verb(const std::string& verb, const std::string& name) {
   std::string problem;
   Object* target = find(name, problem);
@@ -323,7 +337,9 @@ StepResult PlayCommands::open_panel(game::Inventory_bh& panel) {
   return StepResult::ok();
 }
 
-StepResult PlayCommands::tap_slot(game::Inventory_bh& panel, const std::string& item) {
+StepResult PlayCommands::page_to(game::Inventory_bh& panel, const std::string& item,
+                                 game::item_inventory_bh*& slot) {
+  slot = nullptr;
   const int index = inventory_index(item);
   if (index < 0) return StepResult::fail("'" + item + "' is not held (" + held_items() + ")");
   if (StepResult r = open_panel(panel); !r.done()) return r;
@@ -351,12 +367,21 @@ StepResult PlayCommands::tap_slot(game::Inventory_bh& panel, const std::string& 
   }
   if (!ref) return StepResult::fail("the inventory panel went away");
   for (auto& slot_ref : panel.items) {
-    game::item_inventory_bh* slot = slot_ref.get();
-    if (slot && slot->info && slot->info->name == item && slot->object().active_in_hierarchy())
-      return tap_object(slot->object(), "the slot of '" + item + "' " + quoted(&slot->object()));
+    game::item_inventory_bh* shown = slot_ref.get();
+    if (shown && shown->info && shown->info->name == item &&
+        shown->object().active_in_hierarchy()) {
+      slot = shown;
+      return StepResult::ok();
+    }
   }
   return StepResult::fail("'" + item + "' is held but shows in no slot of page " +
                           std::to_string(panel.actual_page));
+}
+
+StepResult PlayCommands::tap_slot(game::Inventory_bh& panel, const std::string& item) {
+  game::item_inventory_bh* slot = nullptr;
+  if (StepResult r = page_to(panel, item, slot); !r.done()) return r;
+  return tap_object(slot->object(), "the slot of '" + item + "' " + quoted(&slot->object()));
 }
 
 StepResult PlayCommands::close_panel_over(game::Inventory_bh& panel, const Object& target,
@@ -366,26 +391,23 @@ StepResult PlayCommands::close_panel_over(game::Inventory_bh& panel, const Objec
   const Object* reached = reached_at(run_, *point);
   if (!within(reached, panel.object())) return StepResult::ok();
   // Open over the target: a player's first tap there lands on the area around
-  // the panel, which closes it; where the panel itself lies over the target he
-  // closes it by its close sign first.
+  // the panel, which closes it; where the panel itself lies over the target,
+  // the player closes it at its close sign (the selection rides along).
   Object* exit_area = panel.mouse_Exit_deteccion.get();
-  Object* close_sign = panel.close_sign.get();
-  const bool around = exit_area && reached == exit_area;
-  if (!around && !(close_sign && close_sign->active_in_hierarchy()))
+  Object* closer = exit_area && reached == exit_area ? exit_area : nullptr;
+  Object* sign = panel.close_sign.get();
+  if (!closer && sign && sign->active_in_hierarchy()) closer = sign;
+  if (!closer)
     return StepResult::fail("the open inventory panel covers " + label + ": the press at " +
                             point_text(*point) + " reaches " + quoted(reached));
-  Object* closer = around ? exit_area : close_sign;
   platform::Ref<game::Inventory_bh> ref = &panel;
-  if (around) {
+  if (closer == exit_area) {
     if (!driver_.tap_screen(*point)) return StepResult::cut();
-  } else if (StepResult r =
-                 tap_object(*close_sign, "the inventory panel's close sign " + quoted(close_sign));
-             !r.done()) {
+  } else if (StepResult r = tap_object(*sign, "the close sign " + quoted(sign)); !r.done()) {
     return r;
   }
   if (ref && panel.show_state)
-    return StepResult::fail("tapping " + quoted(closer) +
-                            " of the inventory panel did not close it");
+    return StepResult::fail("tapping " + quoted(closer) + " did not close the inventory panel");
   Wait w = wait_for([&] { return !ref || ref->position == ref->target_position; }, kPanelSlide);
   return w == Wait::cut_short ? StepResult::cut() : StepResult::ok();
 }
@@ -444,6 +466,27 @@ StepResult PlayCommands::combine(const std::string& first, const std::string& se
                               "' did not select it (selected: " + panel->Item_selected() + ")");
   }
   return tap_slot(*panel, second);
+}
+
+StepResult PlayCommands::examine(const std::string& item) {
+  game::Inventory_bh* panel = nullptr;
+  if (StepResult r = panel_ready(panel); !r.done()) return r;
+  platform::Ref<game::Inventory_bh> ref = panel;
+  // The examine buttons show only while nothing is selected.
+  if (panel->has_item_selected()) {
+    const std::string other = panel->Item_selected();
+    if (StepResult r = tap_slot(*panel, other); !r.done()) return r;
+    if (!ref) return StepResult::fail("the inventory panel went away");
+    if (panel->has_item_selected())
+      return StepResult::fail("tapping the slot of '" + other + "' did not put it back");
+  }
+  game::item_inventory_bh* slot = nullptr;
+  if (StepResult r = page_to(*panel, item, slot); !r.done()) return r;
+  Object* button = slot->btn_exam.get();
+  if (!button)
+    return StepResult::fail("the slot of '" + item + "' " + quoted(&slot->object()) +
+                            " has no examine button");
+  return tap_object(*button, "the examine button of '" + item + "' " + quoted(button));
 }
 
 StepResult PlayCommands::choose(const std::string& key) {

@@ -17,6 +17,7 @@ class Object;
 
 namespace game {
 class Inventory_bh;
+class item_inventory_bh;
 class verb_menu;
 }  // namespace game
 
@@ -34,10 +35,15 @@ class PlayCommands {
   StepResult use_item(const std::string& item, const std::string& name);
   // combine ITEM with ITEM: select the first, then tap the second's slot.
   StepResult combine(const std::string& first, const std::string& second);
+  // examine ITEM: open the inventory, page to the item, tap its slot's examine
+  // button (nothing may be selected: a selected item is put back first).
+  StepResult examine(const std::string& item);
   // choose KEY: waits for the choices, then taps the one whose text key is KEY.
   StepResult choose(const std::string& key);
   // skip: waits for a line, then taps the click catcher, which skips it.
   StepResult skip();
+  // type TEXT into NAME: taps the input field, then its text becomes TEXT.
+  StepResult type(const std::string& text, const std::string& name);
 
  private:
   enum class Wait { met, timed_out, cut_short };
@@ -51,6 +57,9 @@ class PlayCommands {
   StepResult tap_verb_button(game::verb_menu& menu, const std::string& verb);
   // Opens the panel, pages to the item and taps its slot.
   StepResult tap_slot(game::Inventory_bh& panel, const std::string& item);
+  // Opens the panel and pages to the item; `slot` is its slot there.
+  StepResult page_to(game::Inventory_bh& panel, const std::string& item,
+                     game::item_inventory_bh*& slot);
   StepResult open_panel(game::Inventory_bh& panel);
   StepResult close_panel_over(game::Inventory_bh& panel, const platform::Object& target,
                               const std::string& label);

@@ -126,10 +126,14 @@ StepResult ScriptPlayer::run_step(const ScriptStep& s) {
       return commands_.use_item(s.item, s.name);
     case Kind::combine:
       return commands_.combine(s.item, s.other_item);
+    case Kind::examine:
+      return commands_.examine(s.item);
     case Kind::choose:
       return commands_.choose(s.key);
     case Kind::skip:
       return commands_.skip();
+    case Kind::type:
+      return commands_.type(s.typed, s.name);
     case Kind::expect: {
       std::string found = expectations_.check(s.expect);
       return found.empty() ? StepResult::ok() : StepResult::fail(found);

@@ -21,3 +21,18 @@ endif()
 if(TARGET test_app AND TARGET nrbf_peer)
   add_dependencies(test_app nrbf_peer)
 endif()
+
+# The chapter plays of tests/plays run the built executable.
+if(TARGET test_plays)
+  target_compile_definitions(test_plays PRIVATE MURKMOOR_EXECUTABLE="$<TARGET_FILE:murkmoor>")
+  add_dependencies(test_plays murkmoor)
+endif()
+
+# The chapter saves are made in a test from a play run in the test's own process:
+# it takes the executable's sources, all but its entry point.
+if(TARGET test_app)
+  file(GLOB app_play_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/*.cpp)
+  list(REMOVE_ITEM app_play_srcs ${PROJECT_SOURCE_DIR}/app/main.cpp)
+  target_sources(test_app PRIVATE ${app_play_srcs})
+  target_include_directories(test_app PRIVATE ${PROJECT_SOURCE_DIR}/app)
+endif()

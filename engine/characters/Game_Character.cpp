@@ -154,6 +154,8 @@ void Game_Character::find_verb_menu() {
 // Animation.
 
 void Game_Character::animate(const std::string& _state) {
+  // A line said without a talking animation names none.
+  if (_state.empty()) return;
   platform::Animator* b = body.get();
   if (!b) {
     run().log().info("no animator found");

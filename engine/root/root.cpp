@@ -56,7 +56,7 @@ void root::start_cloud_check() {
 void root::scene_start() {
   start_cloud_check();
   Screen::set_sleepTimeout(platform::Display::kSleepNever);
-  state().mobile = true;
+  state().mobile = !state().desktop_build;
   engine_hooks::call_social_manager_instance();
   engine_hooks::call_social_manager_init();
   Localization_dictionary::create_localized_text();
@@ -66,7 +66,8 @@ void root::scene_start() {
   saveload_bh::Load();
   load_gameplay_pref();
   if (state().debug_game) test_game();
-  change_scene(state().debug_game ? "cid_castle_front_blocked" : "splash_copyright", false, true);
+  change_scene(state().debug_game ? "cid_castle_front_blocked" : state().startup_scene, false,
+               true);
   _rate_us_state = the_run().prefs().get_int(pref::rate_us_state, pref::default_rate_us_state);
 }
 

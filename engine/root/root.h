@@ -30,6 +30,7 @@ class Game_Character;
 class floating_text_manager;
 class Inventory_bh;
 class set_ui_container;
+class achievements_listener;
 class screen_fade_bh;
 class Mouse_pointer_bh;
 class Hotspot_fade_in_and_out;
@@ -48,12 +49,15 @@ struct root_state {
   bool subtitles_on = true;
   bool cat_mode = false;
   bool mobile = false;
+  // The run's build switch: the desktop edition leaves `mobile` off at start-up.
+  bool desktop_build = false;
   platform::Ref<Control_Player_Input> player_input_controller;
   platform::Ref<camera_movement> main_camera_script;
   platform::Ref<Game_Character> player_script;
   platform::Ref<floating_text_manager> text_manager;
   platform::Ref<Inventory_bh> inventory;
   platform::Ref<set_ui_container> game_ui;
+  platform::Ref<achievements_listener> achiev_listener;
   platform::Ref<screen_fade_bh> screen_fader;
   platform::Ref<Mouse_pointer_bh> mouse_pointer;
   std::vector<platform::Ref<Hotspot_fade_in_and_out>> hotspot_list;
@@ -63,6 +67,8 @@ struct root_state {
   int time_start_sesion = 0;
   bool save_failing = false;  // the last save could not be written (logged once)
   std::string launch_scene;   // the scene root started in
+  // What the start-up goes on to: the splash, unless the run names another scene.
+  std::string startup_scene = "splash_copyright";
   std::string player_spawn = "none";
   std::vector<std::string> buffered_start_dialog;
   platform::Color player_text_color{1.0f, 0.9215686f, 0.0156863f, 1.0f};

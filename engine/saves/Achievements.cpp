@@ -9,8 +9,11 @@ void Achievements::set_achiev(std::string_view name) {
     ++times_played;
     return;
   }
-  if (std::find(achievements.begin(), achievements.end(), name) == achievements.end())
-    achievements.emplace_back(name);
+  if (!get_achiev(name)) achievements.emplace_back(name);
+}
+
+bool Achievements::get_achiev(std::string_view name) const {
+  return std::find(achievements.begin(), achievements.end(), name) != achievements.end();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/arg.h"
@@ -28,6 +29,8 @@ struct ClassInfo {
   int execution_order = 0;
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract classes
   std::vector<FieldOf<Component>> fields;
+  // Fields a scene must set (not left out, not none), each with why.
+  std::vector<std::pair<std::string, std::string>> required;
   std::map<std::string, Operation, std::less<>> operations;
 
   // Both search the base classes too; a class's own entry hides its base's.
@@ -59,6 +62,13 @@ class ClassBuilder {
         {std::move(name), [member](Component& c, const Json& v, FieldContext& ctx) {
            return FieldCodec<M>::read(static_cast<C&>(c).*member, v, ctx);
          }});
+    return *this;
+  }
+
+  // A field (declared above) without which the class cannot work: a scene that
+  // leaves it out, or sets it to none, is refused at load, saying `why`.
+  ClassBuilder& required(std::string name, std::string why) {
+    info_.required.emplace_back(std::move(name), std::move(why));
     return *this;
   }
 

@@ -186,7 +186,10 @@ class TemplateLibrary final : public TemplateSource {
       find_template(path, why);
     }
     for (const std::string& path : order_)
-      if (entries_.find(path)->second.data) report_.templates.push_back(path);
+      if (auto& data = entries_.find(path)->second.data) {
+        report_.templates.push_back(path);
+        report_.template_set->add(path, data);
+      }
   }
 
   std::shared_ptr<const SceneData> find_template(std::string_view path, std::string& why) override {
@@ -250,6 +253,7 @@ class TemplateLibrary final : public TemplateSource {
 
 ContentReport load_content(Run& run, const fs::path& dir) {
   ContentReport report;
+  report.template_set = std::make_shared<TemplateSet>();
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
     report.errors.push_back(printable(dir.string(), 200) + ": not a content folder");

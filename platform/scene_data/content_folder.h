@@ -10,12 +10,14 @@
 // find the clips and sprites they name. A refused file is logged and left out
 // whole; everything else still loads.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
 
 class Run;
+class TemplateSet;
 
 struct ContentReport {
   std::vector<std::string> errors;
@@ -23,7 +25,9 @@ struct ContentReport {
   std::vector<std::string> scenes;
   std::vector<std::string> templates;    // resource paths
   std::vector<std::string> controllers;  // resource paths
-  std::vector<std::string> manifests;    // files, below resources/
+  // The templates that passed, for tools that read what the scenes include (never null).
+  std::shared_ptr<TemplateSet> template_set;
+  std::vector<std::string> manifests;  // files, below resources/
   bool ok() const { return errors.empty(); }
 };
 

@@ -8,32 +8,17 @@
 #include "platform/core/layers.h"
 #include "platform/core/message_text.h"
 #include "platform/core/object.h"
-#include "platform/core/resource_path.h"
 #include "platform/core/run.h"
+#include "platform/scene_data/include_rules.h"
 #include "platform/scene_data/scene_data.h"
 
 namespace platform {
 
+using include_rules::is_value_key;
+using include_rules::known_object_key;
+using include_rules::split_path;
+
 namespace {
-
-bool is_one_of(const std::string& key, std::initializer_list<const char*> keys) {
-  for (const char* k : keys)
-    if (key == k) return true;
-  return false;
-}
-
-// What an include's values may set on an object of the template.
-bool is_value_key(const std::string& key) {
-  return is_one_of(key, {"tag", "layer", "active", "position", "rotation", "scale"});
-}
-
-bool known_object_key(const std::string& key) {
-  return is_value_key(key) || is_one_of(key, {"name", "persistent", "children", "components"});
-}
-
-bool known_include_key(const std::string& key) {
-  return known_object_key(key) || is_one_of(key, {"include", "values"});
-}
 
 std::string read_layer(int& out, const Json& v) {
   if (v.is_string()) {
@@ -52,38 +37,6 @@ std::string read_layer(int& out, const Json& v) {
     if (err.empty() || err == "integer out of range") return "layer number out of range 0..31";
   }
   return "expected a layer name, got " + std::string(v.type_name());
-}
-
-// "Class" (index -1) or "Class[2]".
-bool split_component_key(const std::string& key, std::string& cls, int& index) {
-  index = -1;
-  std::size_t open = key.find('[');
-  if (open == std::string::npos) {
-    cls = key;
-    return !cls.empty();
-  }
-  if (open == 0 || key.back() != ']' || key.size() - open < 3 || key.size() - open > 11)
-    return false;
-  long long n = 0;
-  for (std::size_t i = open + 1; i + 1 < key.size(); ++i) {
-    if (key[i] < '0' || key[i] > '9') return false;
-    n = n * 10 + (key[i] - '0');
-  }
-  if (n > 1'000'000) return false;
-  cls = key.substr(0, open);
-  index = static_cast<int>(n);
-  return true;
-}
-
-std::vector<std::string_view> split_path(std::string_view path) {
-  std::vector<std::string_view> out;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t slash = path.find('/', start);
-    out.push_back(path.substr(start, slash == std::string_view::npos ? slash : slash - start));
-    if (slash == std::string_view::npos) return out;
-    start = slash + 1;
-  }
 }
 
 }  // namespace
@@ -170,26 +123,10 @@ void ObjectBuilder::defer(std::function<std::string()> resolve) {
 
 std::vector<Object*> ObjectBuilder::build(const Json& objects, Object* parent) {
   // Counted before anything is built, so that a file whose includes multiply costs
-  // nothing but the count. A template's own count holds what it includes.
-  std::size_t included = 0;
-  std::vector<const Json*> lists{&objects};
-  while (!lists.empty() && included <= max_included_objects) {
-    const Json& list = *lists.back();
-    lists.pop_back();
-    if (!list.is_array()) continue;
-    for (const Json& entry : list) {
-      if (!entry.is_object()) continue;
-      auto path = entry.find("include");
-      std::string why;
-      if (path != entry.end() && path->is_string() && templates_)
-        if (auto t = templates_->find_template(path->get_ref<const std::string&>(), why))
-          included += t->object_count();
-      if (auto kids = entry.find("children"); kids != entry.end()) lists.push_back(&*kids);
-    }
-  }
-  if (included > max_included_objects) {
-    fail("", "the templates it includes would make more than " +
-                 std::to_string(max_included_objects) + " objects");
+  // nothing but the count.
+  if (include_rules::included_objects(objects, templates_, max_included_objects) >
+      max_included_objects) {
+    fail("", include_rules::too_many_objects(max_included_objects));
     return {};
   }
   return build_at(objects, parent, 0);
@@ -269,38 +206,12 @@ Object* ObjectBuilder::include(const Json& v, Object* parent, std::size_t, int d
   const std::string& name = v.find("name")->get_ref<const std::string&>();
   std::string at = path_in_file(parent);
   const std::string where = "include " + quote(at.empty() ? name : at + "/" + name) + ": ";
-  const Json& path_json = *v.find("include");
-  if (!path_json.is_string() || path_json.get_ref<const std::string&>().empty()) {
-    fail(where, "'include' must be the resource path of a template, got " +
-                    std::string(path_json.type_name()));
-    return nullptr;
-  }
-  const std::string& path = path_json.get_ref<const std::string&>();
-  if (!is_safe_resource_path(path)) {
-    fail(where,
-         "resource path " + quote(path) + " must be relative to the resources root, without '..'");
-    return nullptr;
-  }
-  bool known = true;
-  for (auto it = v.begin(); it != v.end(); ++it) {
-    if (known_include_key(it.key())) continue;
-    fail(where, "unknown field " + quote(it.key()));
-    known = false;
-  }
-  if (!known) return nullptr;
-
-  std::string why;
-  std::shared_ptr<const SceneData> t = templates_ ? templates_->find_template(path, why) : nullptr;
-  if (!t) {
-    fail(where, why.empty() ? "unknown template " + quote(path) : why);
-    return nullptr;
-  }
-  if (depth + t->levels() > max_depth) {
-    fail(where, "template " + quote(path) + " nests its objects " + std::to_string(t->levels()) +
-                    " levels deep, which here goes deeper than " + std::to_string(max_depth) +
-                    " levels");
-    return nullptr;
-  }
+  std::vector<std::string> faults;
+  std::shared_ptr<const SceneData> t =
+      include_rules::entry_template(v, templates_, depth, max_depth, faults);
+  for (const std::string& f : faults) fail(where, f);
+  if (!t) return nullptr;
+  const std::string& path = v.find("include")->get_ref<const std::string&>();
   included_->add(path, t);
 
   Object* root = nullptr;
@@ -448,100 +359,56 @@ void ObjectBuilder::component(Object& o, const Json& v, std::size_t index) {
     set_field(*c, *info, it.key(), it.value());
   }
   current_ = {};
+  for (const ClassInfo* at = info; at; at = at->base)
+    for (const auto& [field, why] : at->required) {
+      auto value = v.find(field);
+      const bool none = value == v.end() || value->is_null() ||
+                        (value->is_string() && value->get_ref<const std::string&>().empty());
+      if (none)
+        fail("object " + quote(path_in_file(&o)) + ", component " + quote(class_name) + ", field " +
+                 quote(field) + ": ",
+             "must be set: " + why);
+    }
 }
+
+// The builder's side of setting an include's values: on the objects it has made.
+class ObjectBuilder::ValueSetter final : public include_rules::ValueTarget<Object, Component> {
+ public:
+  explicit ValueSetter(ObjectBuilder& b) : b_(b) {}
+  Object* child(Object& parent, std::string_view name, bool& ambiguous) override {
+    return b_.child_named(&parent, name, ambiguous);
+  }
+  std::vector<Component*> of_class(Object& o, std::string_view cls) override {
+    std::vector<Component*> out;
+    for (Component* c : o.components())
+      if (c->class_info().name == cls) out.push_back(c);
+    return out;
+  }
+  void object_field(Object& o, const std::string& where, const std::string& key,
+                    const Json& v) override {
+    b_.object_field(o, where, key, v, false);
+  }
+  void component_field(Object& o, Component& c, const std::shared_ptr<const std::string>& prefix,
+                       const std::string& component, const std::string& field,
+                       const Json& v) override {
+    b_.current_ = {&o, prefix, &component, &field};
+    b_.set_field(c, c.class_info(), field, v);
+    b_.current_ = {};
+  }
+  void fail(const std::string& where, const std::string& message) override {
+    b_.fail(where, message);
+  }
+
+ private:
+  ObjectBuilder& b_;
+};
 
 void ObjectBuilder::values(Object& root, const SceneData& t, const std::string& template_path,
                            const Json& v) {
-  const std::string instance =
-      "include " + quote(path_in_file(&root)) + " of " + quote(template_path);
-  if (!v.is_object()) {
-    fail(instance + ", field 'values': ",
-         "expected an object keyed by paths of objects in the template, got " +
-             std::string(v.type_name()));
-    return;
-  }
-  for (auto it = v.begin(); it != v.end(); ++it) {
-    const std::string& key = it.key();
-    const std::string where = instance + ", object " + quote(key);
-    // Paths of the template as its own file writes them: from its root's name.
-    std::vector<std::string_view> names = split_path(key);
-    Object* o = names.front() == t.root_name() ? &root : nullptr;
-    bool ambiguous = false;
-    for (std::size_t i = 1; o && i < names.size(); ++i) o = child_named(o, names[i], ambiguous);
-    if (!o) {
-      fail(where + ": ", ambiguous ? "more than one object of the template has that path"
-                                   : "the template has no such object (its paths start with " +
-                                         quote(t.root_name()) + ")");
-      continue;
-    }
-    if (!it->is_object()) {
-      fail(where + ": ",
-           "expected an object of fields and 'components', got " + std::string(it->type_name()));
-      continue;
-    }
-    auto prefix = std::make_shared<const std::string>(where + ", ");
-    for (auto f = it->begin(); f != it->end(); ++f) {
-      if (f.key() == "components")
-        component_values(*o, prefix, f.value());
-      else if (is_value_key(f.key()))
-        object_field(*o, where, f.key(), f.value(), false);
-      else
-        fail(*prefix, "unknown field " + quote(f.key()));
-    }
-  }
-}
-
-void ObjectBuilder::component_values(Object& o, const std::shared_ptr<const std::string>& prefix,
-                                     const Json& v) {
-  if (!v.is_object()) {
-    fail(*prefix + "field 'components': ",
-         "expected an object keyed by component class, got " + std::string(v.type_name()));
-    return;
-  }
-  std::unordered_map<std::string_view, std::vector<Component*>> by_class;
-  for (Component* c : o.components()) by_class[c->class_info().name].push_back(c);
-  for (auto it = v.begin(); it != v.end(); ++it) {
-    const std::string& key = it.key();
-    const std::string where = *prefix + "component " + quote(key) + ": ";
-    std::string cls;
-    int index = -1;
-    if (!split_component_key(key, cls, index)) {
-      fail(where, "expected a class, or a class and an index as in 'SpriteRenderer[1]'");
-      continue;
-    }
-    auto of_class = by_class.find(cls);
-    const std::vector<Component*> none;
-    const std::vector<Component*>& found = of_class == by_class.end() ? none : of_class->second;
-    const std::string count = std::to_string(found.size());
-    if (found.empty()) {
-      fail(where, "the object has no component " + quote(cls));
-      continue;
-    }
-    if (index < 0 && found.size() > 1) {
-      fail(where, "the object has " + count + " components " + quote(cls) + ": say which, " +
-                      quote(cls + "[0]") + " to " +
-                      quote(cls + "[" + std::to_string(found.size() - 1) + "]"));
-      continue;
-    }
-    if (index >= static_cast<int>(found.size())) {
-      fail(where, "the object has " + count + " component" + (found.size() == 1 ? " " : "s ") +
-                      quote(cls) + ", so no index " + std::to_string(index));
-      continue;
-    }
-    if (!it->is_object()) {
-      fail(where, "expected an object of fields, got " + std::string(it->type_name()));
-      continue;
-    }
-    Component& c = *found[index < 0 ? 0 : index];
-    for (auto f = it->begin(); f != it->end(); ++f) {
-      current_ = {&o, prefix, &key, &f.key()};
-      if (f.key() == "class")
-        fail(where_text(current_), "the class is the key and cannot be changed");
-      else
-        set_field(c, c.class_info(), f.key(), f.value());
-    }
-    current_ = {};
-  }
+  ValueSetter setter(*this);
+  include_rules::apply_values(
+      root, t.root_name(), "include " + quote(path_in_file(&root)) + " of " + quote(template_path),
+      v, setter);
 }
 
 }  // namespace platform

@@ -79,8 +79,8 @@ class ObjectBuilder final : public FieldContext {
                     bool top_level);
   void component(Object& o, const Json& v, std::size_t index);
   void set_field(Component& c, const ClassInfo& info, const std::string& key, const Json& v);
+  class ValueSetter;
   void values(Object& root, const SceneData& t, const std::string& template_path, const Json& v);
-  void component_values(Object& o, const std::shared_ptr<const std::string>& prefix, const Json& v);
   Object* create(const std::string& name, Object* parent, int depth);
 
   // Children by name, indexed when first asked for (every object exists by then); null

@@ -86,6 +86,7 @@ class SceneData : public std::enable_shared_from_this<SceneData> {
 
  private:
   friend class ObjectBuilder;
+  friend class IncludeExpander;
   SceneData() = default;
   const Json& objects() const { return *objects_; }
 

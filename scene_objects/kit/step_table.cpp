@@ -45,8 +45,9 @@ std::string step_table::wait_fault(const script_step& row) {
     case step_wait::timer:
       return row.seconds > 0 ? "" : "waits on a timer of no length";
     case step_wait::arrival:
+      // A walk asked for in the step has its path; it starts walking next frame.
       for (Game_Character* c : platform::Run::current().find_objects_of_type<Game_Character>())
-        if (c->director_target && c->walking) return "";
+        if (c->director_target && (c->walking || c->path)) return "";
       return "waits on an arrival but no director-target walk runs";
     case step_wait::external:
     case step_wait::end:

@@ -10,6 +10,7 @@ std::string finding::text() const {
   std::string out = file + ": ";
   if (!object.empty()) out += "object '" + object + "'";
   if (!component.empty()) out += ", component '" + component + "'";
+  if (!written_in.empty()) out += " (written in " + written_in + ")";
   if (!field.empty()) out += ", field '" + field + "'";
   if (!object.empty()) out += ": ";
   out += message;
@@ -23,38 +24,33 @@ const platform::Json* component_at::field(std::string_view name) const {
   return platform::json_member(*component, name);
 }
 
-scene_file::scene_file(std::string name, const platform::Json& doc) : name_(std::move(name)) {
+scene_file::scene_file(std::string name, const platform::Json& doc,
+                       platform::TemplateSource* templates)
+    : name_(std::move(name)) {
   const platform::Json* objects = doc.is_object() ? platform::json_member(doc, "objects") : nullptr;
   if (!objects || !objects->is_array()) {
     shape_error_ = "a scene file is an object with an 'objects' list";
     return;
   }
-  walk(*objects, "");
+  expanded_ = templates ? platform::expand_includes(name_, *objects, templates)
+                        : platform::objects_as_written(name_, *objects);
+  walk(expanded_.objects);
 }
 
-void scene_file::walk(const platform::Json& objects, const std::string& parent) {
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    const platform::Json& o = objects[i];
-    if (!o.is_object()) continue;  // the loader refuses it with its own message
-    const platform::Json* name = platform::json_member(o, "name");
-    std::string own =
-        name && name->is_string() ? name->get<std::string>() : "[" + std::to_string(i) + "]";
-    std::string path = parent.empty() ? own : parent + "/" + own;
-    objects_.emplace_back(path, &o);
-    if (const platform::Json* comps = platform::json_member(o, "components");
-        comps && comps->is_array()) {
-      for (const platform::Json& c : *comps) {
-        const platform::Json* cls = c.is_object() ? platform::json_member(c, "class") : nullptr;
-        component_at at;
-        at.object_path = path;
-        at.object = &o;
-        at.component = &c;
-        at.class_name = cls && cls->is_string() ? cls->get<std::string>() : "";
-        components_.push_back(std::move(at));
-      }
+void scene_file::walk(const std::vector<platform::ExpandedObject>& objects) {
+  for (const platform::ExpandedObject& o : objects) {
+    objects_.emplace_back(o.path, o.fields.get());
+    for (const platform::ExpandedComponent& c : o.components) {
+      component_at at;
+      at.object_path = o.path;
+      at.object = o.fields.get();
+      at.component = c.entry.get();
+      at.class_name = c.class_name();
+      at.written_in = c.file == name_ ? "" : c.file;
+      at.expanded = &c;
+      components_.push_back(std::move(at));
     }
-    if (const platform::Json* kids = platform::json_member(o, "children"); kids && kids->is_array())
-      walk(*kids, path);
+    walk(o.children);
   }
 }
 
@@ -69,6 +65,13 @@ std::vector<const component_at*> scene_file::of_class(std::string_view class_nam
   for (const component_at& c : components_)
     if (c.class_name == class_name) out.push_back(&c);
   return out;
+}
+
+std::string scene_file::resolve(const component_at& c, std::string_view field,
+                                std::string_view path) const {
+  const platform::ExpandedObject* o =
+      c.expanded ? expanded_.resolve(c.expanded->scope_of(field), path) : nullptr;
+  return o ? o->path : "";
 }
 
 std::vector<const component_at*> scene_file::on_object(std::string_view path) const {
@@ -90,9 +93,16 @@ content_lint& content_lint::add(std::vector<rule> rs) {
 
 std::vector<finding> content_lint::check(const std::string& name, const platform::Json& doc) const {
   std::vector<finding> out;
-  scene_file file(name, doc);
+  scene_file file(name, doc, context_.templates.get());
   if (!file.shape_error().empty()) {
     out.push_back({"", name, "", "", "", file.shape_error()});
+    return out;
+  }
+  // A file that the loader refuses holds nothing to check the rules on.
+  if (!file.refusals().empty()) {
+    const std::string own = name + ": ";
+    for (const std::string& e : file.refusals())
+      out.push_back({"", name, "", "", "", e.rfind(own, 0) == 0 ? e.substr(own.size()) : e});
     return out;
   }
   for (const rule& r : rules_) {

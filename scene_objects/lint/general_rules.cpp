@@ -1,5 +1,6 @@
 #include "scene_objects/lint/general_rules.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/animator_controller.h"
@@ -12,7 +13,7 @@ using platform::Json;
 using sink = std::vector<finding>;
 
 finding at(const component_at& c, std::string field, std::string message) {
-  return {"", "", c.object_path, c.class_name, std::move(field), std::move(message)};
+  return {"", "", c.object_path, c.class_name, std::move(field), std::move(message), c.written_in};
 }
 
 // The components a target names; a named object that lacks the class is a finding.
@@ -75,12 +76,25 @@ rule references_set(target where, std::vector<std::string> fields) {
             for (const component_at* c : targets(file, where, out))
               for (const std::string& field : fields) {
                 const Json* v = c->field(field);
-                bool set = v && is_set_ref(*v);
-                if (v && v->is_array()) {
-                  set = !v->empty();
-                  for (const Json& e : *v) set = set && is_set_ref(e);
+                std::vector<const Json*> refs;
+                if (v && v->is_array())
+                  for (const Json& e : *v) refs.push_back(&e);
+                else if (v)
+                  refs.push_back(v);
+                bool set = !refs.empty();
+                for (const Json* r : refs) set = set && is_set_ref(*r);
+                if (!set) {
+                  out.push_back(at(*c, field, "the reference is not set"));
+                  continue;
                 }
-                if (!set) out.push_back(at(*c, field, "the reference is not set"));
+                // Resolved as the loader does, into instances and inside them.
+                for (const Json* r : refs)
+                  if (file.resolve(*c, field, r->get<std::string>()).empty()) {
+                    out.push_back(at(*c, field,
+                                     "the reference '" + r->get<std::string>() +
+                                         "' names no object of the scene"));
+                    break;
+                  }
               }
           }};
 }
@@ -119,6 +133,25 @@ rule flag_field_is(target where, std::string field, bool expected, bool if_absen
       }};
 }
 
+rule int_field_in_range(target where, std::string field, long long min, long long max,
+                        long long if_absent) {
+  return {"int_field_in_range",
+          [where, field, min, max, if_absent](const scene_file& file, const context&, sink& out) {
+            for (const component_at* c : targets(file, where, out)) {
+              const Json* v = c->field(field);
+              if (v && (!v->is_number() || v->get<double>() != std::floor(v->get<double>()))) {
+                out.push_back(at(*c, field, "must be a whole number, is " + v->dump()));
+                continue;
+              }
+              const double value = v ? v->get<double>() : static_cast<double>(if_absent);
+              if (value < static_cast<double>(min) || value > static_cast<double>(max))
+                out.push_back(at(*c, field,
+                                 "must lie in " + std::to_string(min) + ".." + std::to_string(max) +
+                                     ", is " + (v ? text_of(*v) : std::to_string(if_absent))));
+            }
+          }};
+}
+
 rule animation_events(target where, std::string animator_field,
                       std::vector<std::string> operations) {
   return {"animation_events", [where, animator_field, operations](const scene_file& file,
@@ -132,7 +165,8 @@ rule animation_events(target where, std::string animator_field,
                   out.push_back(at(*c, field_name, "the animator reference is not set"));
                   continue;
                 }
-                holder = v->get<std::string>();
+                holder = file.resolve(*c, animator_field, v->get<std::string>());
+                if (holder.empty()) holder = v->get<std::string>();  // names nothing: as written
               }
               const component_at* animator = nullptr;
               for (const component_at* on : file.on_object(holder))

@@ -28,6 +28,9 @@ rule never_shipped(std::string class_name, std::string reason);
 // A text or flag field with a required value; `if_absent` is the class's default.
 rule text_field_is(target where, std::string field, std::string expected, std::string if_absent);
 rule flag_field_is(target where, std::string field, bool expected, bool if_absent);
+// A whole-number field that must lie in min..max; `if_absent` is the class's default.
+rule int_field_in_range(target where, std::string field, long long min, long long max,
+                        long long if_absent);
 // The animator the component's `animator_field` points at (or, when empty,
 // the animator on its own object) has clip events calling each operation.
 rule animation_events(target where, std::string animator_field,

@@ -51,9 +51,16 @@ std::vector<std::string> shown_texts(const std::string& trace) {
   return out;
 }
 
+// The trace writes a line break inside a text as "\\n".
+std::string unescaped(std::string s) {
+  for (std::size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1))
+    s.replace(at, 2, "\n");
+  return s;
+}
+
 std::string text_of(const std::string& shown) {
   const auto colon = shown.find(": ");
-  return colon == std::string::npos ? std::string() : shown.substr(colon + 2);
+  return colon == std::string::npos ? std::string() : unescaped(shown.substr(colon + 2));
 }
 
 class MainRoadInGerman : public ::testing::Test {
@@ -97,10 +104,12 @@ TEST_F(MainRoadInGerman, ShowsTheGermanTextsOfTheRoad) {
   EXPECT_THAT(shown, Contains("cat: KATZENMODUS"));
   EXPECT_THAT(shown, Contains("canvas/subtitles: Vor langer Zeit lag zwischen den Sümpfen und den "
                               "bodenlosen Schlünden eine Stadt namens Murkmoor."));
+  EXPECT_THAT(
+      shown,
+      Contains("game_ui/lines/txt_player: Wieder eine wunderschöne, düstere Nacht in Murkmoor."));
   EXPECT_THAT(shown,
-              Contains("labels/txt_player: Wieder eine wunderschöne, düstere Nacht in Murkmoor."));
-  EXPECT_THAT(shown, Contains("labels/txt_extra0: CID! Bist du wach? Deine Pflichten erledigen "
-                              "sich nicht von selbst!"));
+              Contains("game_ui/lines/txt_extra0: CID! Bist du wach? Deine Pflichten erledigen "
+                       "sich nicht von selbst!"));
   EXPECT_THAT(shown, Contains("canvas/title: Prolog"));
   EXPECT_THAT(shown, Contains("canvas/subtitle: Pflichten"));
 }
@@ -131,10 +140,8 @@ TEST_F(MainRoadInGerman, ShowsNoEnglishTextOfTheTable) {
     }
   }
   EXPECT_GT(from_table, 40);
-  // Texts the scenes set themselves, and the title card's text before the card
-  // names its chapter; none of them is looked up in the table.
-  EXPECT_THAT(elsewhere,
-              IsSubsetOf({"murkmoor - a game of the murkmoor project", "X", "SKIP", "???"}));
+  // The delete buttons' sign is the scene's own; every other text is the table's.
+  EXPECT_THAT(elsewhere, IsSubsetOf({"X"}));
 }
 
 }  // namespace

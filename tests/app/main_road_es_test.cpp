@@ -82,7 +82,11 @@ class MainRoadInSpanish : public ::testing::Test {
 
   // What a text shows without its element's name.
   static std::string text_of(const std::string& shown) {
-    return shown.substr(shown.find(": ") + 2);
+    std::string s = shown.substr(shown.find(": ") + 2);
+    // The trace writes a line break inside a text as "\\n".
+    for (std::size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1))
+      s.replace(at, 2, "\n");
+    return s;
   }
 
   // Every English text a Spanish player must not see: that of each entry
@@ -158,8 +162,9 @@ TEST_F(MainRoadInSpanish, EachPartOfTheRoadSpeaksSpanish) {
   EXPECT_THAT(texts, Contains("cat: MODO GATO"));
   EXPECT_THAT(texts, Contains("canvas/subtitles: Hace mucho tiempo, entre las ciénagas y los "
                               "pozos sin fondo, había un pueblo llamado Murkmoor."));
-  EXPECT_THAT(texts, Contains("labels/txt_player: Otra noche preciosa y lúgubre en Murkmoor."));
-  EXPECT_THAT(texts, Contains(StartsWith("labels/txt_extra0: ¡CID!")));
+  EXPECT_THAT(texts,
+              Contains("game_ui/lines/txt_player: Otra noche preciosa y lúgubre en Murkmoor."));
+  EXPECT_THAT(texts, Contains(StartsWith("game_ui/lines/txt_extra0: ¡CID!")));
   EXPECT_THAT(texts, Contains("canvas/title: Preludio"));
   EXPECT_THAT(texts, Contains("canvas/subtitle: Tareas"));
 }

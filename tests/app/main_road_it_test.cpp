@@ -114,10 +114,13 @@ class MainRoadItalian : public ::testing::Test {
   static void expect_italian_only(const Played& run) {
     static const Table table = read_table();
     // Labels the scenes hold as text of their own, not as keys of the table.
-    static const std::set<std::string> scene_labels = {"X", "SKIP",
-                                                       "murkmoor - a game of the murkmoor project"};
+    static const std::set<std::string> scene_labels = {"X"};
     for (const std::string& line : run.texts) {
-      const std::string text = line.substr(line.find(": ") + 2);
+      std::string text = line.substr(line.find(": ") + 2);
+      // The trace writes a line break inside a text as "\\n".
+      for (std::size_t at = text.find("\\n"); at != std::string::npos;
+           at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
       const auto english = table.english_replaced.find(text);
       if (english != table.english_replaced.end())
         ADD_FAILURE() << "English text of " << english->second << " shown: " << line;
@@ -148,9 +151,11 @@ TEST_F(MainRoadItalian, ANewGameShowsOnlyItalianTexts) {
   EXPECT_THAT(texts, Contains("normal: NORMALE"));
   EXPECT_THAT(texts, Contains("canvas/subtitles: Tanto tempo fa, tra le paludi e i pozzi senza "
                               "fondo, sorgeva una città chiamata Murkmoor."));
-  EXPECT_THAT(texts, Contains("labels/txt_player: Un’altra splendida, tetra notte a Murkmoor."));
   EXPECT_THAT(texts,
-              Contains("labels/txt_extra0: CID! Sei sveglio? Le faccende non si fanno da sole!"));
+              Contains("game_ui/lines/txt_player: Un’altra splendida, tetra notte a Murkmoor."));
+  EXPECT_THAT(
+      texts,
+      Contains("game_ui/lines/txt_extra0: CID! Sei sveglio? Le faccende non si fanno da sole!"));
   EXPECT_THAT(texts, Contains("canvas/title: Preludio"));
   EXPECT_THAT(texts, Contains("canvas/subtitle: Faccende"));
   expect_italian_only(new_game_);

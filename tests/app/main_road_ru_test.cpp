@@ -117,8 +117,7 @@ class MainRoadRussian : public ::testing::Test {
   static void expect_russian_only(const Played& run) {
     static const Table table = read_table();
     // Labels the scenes hold as text of their own, not as keys of the table.
-    static const std::set<std::string> scene_labels = {"X", "SKIP",
-                                                       "murkmoor - a game of the murkmoor project"};
+    static const std::set<std::string> scene_labels = {"X"};
     for (const std::string& line : run.texts) {
       const std::string text = line.substr(line.find(": ") + 2);
       auto english = table.english_replaced.find(text);
@@ -151,8 +150,10 @@ TEST_F(MainRoadRussian, ANewGameShowsOnlyRussianTexts) {
   EXPECT_THAT(texts, Contains("normal: ОБЫЧНЫЙ"));
   EXPECT_THAT(texts, Contains("canvas/subtitles: Давным-давно, между болотами и бездонными ямами, "
                               "стоял городок под названием Мёркмур."));
-  EXPECT_THAT(texts, Contains("labels/txt_player: Ещё одна прекрасная мрачная ночь в Мёркмуре."));
-  EXPECT_THAT(texts, Contains("labels/txt_extra0: СИД! Ты проснулся? Дела сами себя не сделают!"));
+  EXPECT_THAT(texts,
+              Contains("game_ui/lines/txt_player: Ещё одна прекрасная мрачная ночь в Мёркмуре."));
+  EXPECT_THAT(texts,
+              Contains("game_ui/lines/txt_extra0: СИД! Ты проснулся? Дела сами себя не сделают!"));
   EXPECT_THAT(texts, Contains("canvas/title: Пролог"));
   EXPECT_THAT(texts, Contains("canvas/subtitle: Дела по дому"));
   expect_russian_only(new_game_);

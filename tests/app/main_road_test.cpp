@@ -1,6 +1,7 @@
 // The main road of the shipped game, end to end: the documented script plays a
-// new game from the splash to the scene after the first title card, which
-// saves the slot; a second run loads that slot from the main menu.
+// new game from the splash to the bedroom after the first title card, which
+// saves the slot; a second run loads that slot from the main menu. That save is
+// the prelude's start (content/saves/prelude.gd).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -14,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/saves/save_file.h"
 
 namespace {
 
@@ -63,7 +66,7 @@ class MainRoad : public ::testing::Test {
                                         "expect scene main_menu\n"
                                         "tap slot0          # now holding the game\n"
                                         "wait until idle\n"
-                                        "expect scene cid_castle_front_blocked\n"
+                                        "expect scene cid_bedroom\n"
                                         "expect event cid_intro\n";
     // A save as the chapter plays ship them: copied from the first run's device.
     fs::copy_file(dir_ / "data" / "quillMere_murkmoorKeep_.gd", dir_ / "chapter.gd");
@@ -104,12 +107,12 @@ Trace MainRoad::loaded_;
 Trace MainRoad::from_save_;
 fs::file_time_type MainRoad::chapter_time_;
 
-TEST_F(MainRoad, NewGameGoesFromTheSplashToTheSceneAfterTheFirstCard) {
+TEST_F(MainRoad, NewGameGoesFromTheSplashToTheBedroomAfterTheFirstCard) {
   ASSERT_EQ(new_game_.code, 0) << new_game_.err;
   EXPECT_EQ(new_game_.err, "") << "no warnings or errors on the road";
-  EXPECT_THAT(new_game_.of("scene"), ElementsAreArray({"launch", "splash_copyright", "main_menu",
-                                                       "difficulty", "Intro_movie", "cid_bedroom",
-                                                       "part1_title", "cid_castle_front_blocked"}));
+  EXPECT_THAT(new_game_.of("scene"),
+              ElementsAreArray({"launch", "splash_copyright", "main_menu", "difficulty",
+                                "Intro_movie", "cid_bedroom", "part1_title", "cid_bedroom"}));
   EXPECT_THAT(new_game_.of("text"), Contains("slot0/action: NEW GAME"));
 }
 
@@ -127,8 +130,9 @@ TEST_F(MainRoad, WithoutVoicesTheNarrationFollowsItselfAndEachLineShowsFiveSecon
     double t = std::stod(l);
     std::string what = l.substr(l.find(' ') + 1);
     if (what.starts_with("text canvas/subtitles: ") && what.size() > 24) narrated.push_back(t);
-    if (!what.starts_with("text labels/")) continue;
+    if (!what.starts_with("text game_ui/lines/")) continue;
     std::string rest = what.substr(5);
+    if (rest.starts_with("game_ui/lines/txt_mouse")) continue;  // the pointer's label
     if (rest.ends_with(" (cleared)")) {
       std::string path = rest.substr(0, rest.size() - 10);
       ASSERT_TRUE(shown_since.contains(path)) << l;
@@ -165,7 +169,7 @@ TEST_F(MainRoad, OnlyTheSceneAfterTheCardSavesAndTheReferenceRuntimeReadsTheFile
     if (l.find(" scene ") != std::string::npos) last_scene = l;
     if (l.find(" file wrote /quillMere") != std::string::npos) break;
   }
-  EXPECT_THAT(last_scene, HasSubstr("scene cid_castle_front_blocked"));
+  EXPECT_THAT(last_scene, HasSubstr("scene cid_bedroom"));
 
   std::string png = read(dir_ / "data" / "snapshot_0");
   ASSERT_GE(png.size(), 8u);
@@ -181,16 +185,39 @@ TEST_F(MainRoad, OnlyTheSceneAfterTheCardSavesAndTheReferenceRuntimeReadsTheFile
     EXPECT_EQ(pclose(pipe), 0) << output;
   }
   EXPECT_THAT(output, HasSubstr("_size = i32 6"));
-  EXPECT_THAT(output, HasSubstr("pantalla_actual = str \"cid_castle_front_blocked\""));
+  EXPECT_THAT(output, HasSubstr("pantalla_actual = str \"cid_bedroom\""));
   EXPECT_THAT(output, HasSubstr("str \"cid_intro\""));
   EXPECT_THAT(output, HasSubstr("new_game = bool false"));
+}
+
+// The prelude's play starts from the road's end save as it ships; a run of the
+// road makes it again, byte for byte (MURKMOOR_WRITE_SAVES=1 writes it instead).
+TEST_F(MainRoad, TheRoadsEndSaveIsThePreludesStart) {
+  ASSERT_EQ(new_game_.code, 0) << new_game_.err;
+  const std::string made = read(dir_ / "chapter.gd");
+  const fs::path shipped = fs::path(kSource) / "content" / "saves" / "prelude.gd";
+  if (std::getenv("MURKMOOR_WRITE_SAVES")) std::ofstream(shipped, std::ios::binary) << made;
+  EXPECT_EQ(read(shipped), made) << "content/saves/prelude.gd is not the road's end save; "
+                                    "MURKMOOR_WRITE_SAVES=1 writes it again";
+
+  const std::vector<std::uint8_t> bytes(made.begin(), made.end());
+  game::DecodedSaves saves = game::decode_save_list(bytes);
+  ASSERT_TRUE(saves.games) << saves.error;
+  const game::Game& slot = saves.games->at(0);
+  EXPECT_EQ(slot.pantalla_actual, "cid_bedroom");
+  EXPECT_THAT(slot.saved_events, ElementsAreArray({"cid_intro"}));
+  EXPECT_TRUE(slot.inventory.empty());
+  // By the bed, where the card's spawn point puts the player.
+  EXPECT_FLOAT_EQ(slot.char_position_x, -3.4f);
+  EXPECT_FLOAT_EQ(slot.char_position_y, -2.7f);
+  EXPECT_FALSE(slot.new_game);
 }
 
 TEST_F(MainRoad, ASecondRunLoadsTheSlotAndResumesInTheSavedScene) {
   ASSERT_EQ(loaded_.code, 0) << loaded_.err;
   EXPECT_EQ(loaded_.err, "");
-  EXPECT_THAT(loaded_.of("scene"), ElementsAreArray({"launch", "splash_copyright", "main_menu",
-                                                     "cid_castle_front_blocked"}));
+  EXPECT_THAT(loaded_.of("scene"),
+              ElementsAreArray({"launch", "splash_copyright", "main_menu", "cid_bedroom"}));
   std::vector<std::string> texts = loaded_.of("text");
   EXPECT_THAT(texts, Contains("slot0/action: LOAD GAME"));
   EXPECT_THAT(texts, Contains(::testing::StartsWith("slot0/date: Time played 0:0")));
@@ -202,8 +229,8 @@ TEST_F(MainRoad, ASecondRunLoadsTheSlotAndResumesInTheSavedScene) {
 TEST_F(MainRoad, ASaveFileGivenAtStartIsOpenedFromTheMenuAndNeverWritten) {
   ASSERT_EQ(from_save_.code, 0) << from_save_.err;
   EXPECT_EQ(from_save_.err, "");
-  EXPECT_THAT(from_save_.of("scene"), ElementsAreArray({"launch", "splash_copyright", "main_menu",
-                                                        "cid_castle_front_blocked"}));
+  EXPECT_THAT(from_save_.of("scene"),
+              ElementsAreArray({"launch", "splash_copyright", "main_menu", "cid_bedroom"}));
   EXPECT_THAT(from_save_.of("text"), Contains("slot0/action: LOAD GAME"));
   // The copy is the device's save file now; the given file is as it was.
   EXPECT_EQ(read(dir_ / "fresh" / "data" / "quillMere_murkmoorKeep_.gd"),

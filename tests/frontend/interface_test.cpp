@@ -54,7 +54,7 @@ TEST_F(GameUiRoot, InputHooksHideItAndShowItReanchored) {
   platform::Vec3 anchored = options->position();
   game::game_ui_hooks::call_show();
   EXPECT_TRUE(ui->active_self());
-  options->set_position({-50, -50, 0.5f});
+  options->set_position({-50, -50, anchored.z});
   game::game_ui_hooks::call_hide();
   EXPECT_FALSE(ui->active_self());
   game::game_ui_hooks::call_show();

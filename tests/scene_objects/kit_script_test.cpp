@@ -165,11 +165,17 @@ TEST_F(StepScripts, WaitsThatCannotBeContinuedAreReported) {
     SCOPED_TRACE(static_cast<int>(c.row.wait));
     EXPECT_EQ(!step_table::wait_fault(c.row).empty(), c.fault);
   }
-  // An arrival wait holds once a director-target walk runs.
+  // An arrival wait holds once a director-target walk runs, or has just been
+  // asked for (its path found, its first step on the next frame).
   game::Game_Character* walker = add_player();
   walker->director_target = true;
+  walker->path = std::vector<game::Node>{};
+  EXPECT_EQ(step_table::wait_fault({1, {}, step_wait::arrival}), "");
+  walker->path.reset();
   walker->walking = true;
   EXPECT_EQ(step_table::wait_fault({1, {}, step_wait::arrival}), "");
+  walker->walking = false;
+  EXPECT_NE(step_table::wait_fault({1, {}, step_wait::arrival}), "");
 }
 
 TEST_F(StepScripts, CheckedStepNamesTheScriptAndTheStep) {

@@ -89,6 +89,19 @@ void StoryKitTest::enter_room(const std::string& room_file, std::function<void()
   voiced.clear();
 }
 
+void StoryKitTest::enter_scene(const std::string& name, const std::vector<std::string>& events,
+                               const std::vector<std::string>& items, const std::string& spawn) {
+  for (const std::string& e : events) game::root::add_event(e);
+  for (const std::string& i : items) give(i);
+  g().player_spawn = spawn;
+  game::root::change_scene(name, true, false);
+  // Also when `name` is the scene shown now: it is built again.
+  ASSERT_TRUE(until(
+      [&] { return !run().scenes().loading() && run().scenes().active_scene_name() == name; }, 60));
+  frames(2);
+  voiced.clear();
+}
+
 game::verb_menu* StoryKitTest::menu() const {
   game::Game_Character* p = player();
   return p ? p->verb_menu_instance.get() : nullptr;

@@ -35,6 +35,11 @@ class StoryKitTest : public RunTest {
   void enter_room(const std::string& room_file, std::function<void()> wire = {},
                   const std::string& name = "kit_room");
   static std::string data_file(const std::string& name);  // tests/data/<name>
+  // Records `events`, gives `items`, then changes to the shipped scene `name`
+  // (with `spawn` as the spawn point) without a fade; returns once it has run
+  // two frames (a scene whose director starts is not waited for).
+  void enter_scene(const std::string& name, const std::vector<std::string>& events = {},
+                   const std::vector<std::string>& items = {}, const std::string& spawn = "none");
 
   game::root_state& g() { return game::root::state(); }
   game::Game_Character* player() const { return game::root::state().player_script.get(); }
