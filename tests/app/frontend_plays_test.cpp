@@ -183,8 +183,9 @@ TEST_F(FrontendPlays, ADesktopRunReportsTheAchievementItEarns) {
   EXPECT_LT(card, set);
   EXPECT_EQ(t.find("steam store_stats"), set + 1);
   EXPECT_EQ(t.find("log info: achievement: StartGame"), set + 2);
-  EXPECT_LT(set, t.find("scene cid_castle_front_blocked"));
-  EXPECT_THAT(t.of("scene"), Contains("cid_castle_front_blocked"));
+  // The card leads back to the bedroom.
+  ASSERT_FALSE(t.of("scene").empty());
+  EXPECT_EQ(t.of("scene").back(), "cid_bedroom");
 }
 
 TEST_F(FrontendPlays, TheTouchBuildPlaysTheSameRoadWithoutAStore) {
