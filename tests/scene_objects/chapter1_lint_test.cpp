@@ -57,8 +57,13 @@ TEST_F(Chapter1Lint, ShippedScenesAndTemplatesPass) {
       "scenes/map_town.json",
       "resources/templates/chapter1/castle_front.json",
       "resources/templates/chapter1/hall.json",
+      "scenes/cid_castle_front.json",
+      "scenes/cid_hall.json",
+      "scenes/cid_bath.json",
   };
-  // Rules that name an object hold in the scene that has it: the dog speaks
+  // The castle scenes with chapter I's templates included, and the bath's
+  // toilet paper, pass them too. Rules that name an object hold in the scene
+  // that has it: the dog speaks
   // through its dog speaker; the trap's cable comes down by its clip, which
   // shows the pick-up and hides the look-alike.
   for (const std::string& name : files) {
@@ -67,6 +72,13 @@ TEST_F(Chapter1Lint, ShippedScenesAndTemplatesPass) {
     if (name == "scenes/town_alley.json")
       here.add(game::lint::text_field_is({"talkable_actor_dog", "ruffo_voice"}, "actor_name", "dog",
                                          "none"));
+    // Martine's scene starts once: the one toilet paper there is, spent on her.
+    if (name == "scenes/cid_bath.json") {
+      const game::lint::target paper{"Interactable_object", "hotspots/bath_castle_toilete_paper"};
+      here.add(game::lint::int_field_in_range(paper, "quantity", 1, 1, 1))
+          .add(game::lint::int_field_in_range(paper, "grab_quantity", 1, 1, 1))
+          .add(game::lint::flag_field_is(paper, "unlimited_quantity", false, false));
+    }
     if (name == "scenes/basement_trapped.json")
       here.add(game::lint::animation_events({"animation_go_appear", "cidtrap_cable_hanging"}, "",
                                             {"object_appears", "disapear"}));
