@@ -1,9 +1,9 @@
-// The front end's plays, end to end: the options menu in a story room on the
-// desktop edition (and a second run on the same device finding what was kept),
-// a desktop run that earns an achievement and reports it to Steam, and the
-// voice-line checking screen over a few test voices. The options room and the
-// voices are test content (tests/app/frontend_content), added to a copy of the
-// shipped content.
+// The front end's plays, end to end: the options menu in the castle bedroom on
+// the desktop edition, from the prelude's save (and a second run on the same
+// device finding what was kept), a desktop run that earns an achievement and
+// reports it to Steam, and the voice-line checking screen over a few test
+// voices. The voices are test content (tests/app/frontend_content), added to a
+// copy of the shipped content.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -101,12 +101,15 @@ fs::path FrontendPlays::dir_;
 
 constexpr const char* kPanel = "text Main Camera/options_panel/";
 
-TEST_F(FrontendPlays, TheOptionsMenuInAStoryRoomChangesWhatThePlayerSeesAndHears) {
-  const Trace t =
-      play("options", "--trace --desktop --scene options_room --script " + script("options.txt"));
+TEST_F(FrontendPlays, TheOptionsMenuInAStorySceneChangesWhatThePlayerSeesAndHears) {
+  const std::string shipped = kSource + "/content";
+  const Trace t = play("options",
+                       "--trace --desktop --save-file '" + shipped +
+                           "/saves/prelude.gd' --script " + script("options.txt"),
+                       shipped);
   ASSERT_EQ(t.code, 0) << t.err;
   EXPECT_EQ(t.err, "");
-  EXPECT_THAT(t.of("scene"), ElementsAre("launch", "options_room"));
+  EXPECT_THAT(t.of("scene"), ElementsAre("launch", "splash_copyright", "main_menu", "cid_bedroom"));
 
   // One panel for the two presses of the escape key.
   const std::size_t opened = t.find(std::string(kPanel) + "title: OPTIONS");
@@ -132,18 +135,17 @@ TEST_F(FrontendPlays, TheOptionsMenuInAStoryRoomChangesWhatThePlayerSeesAndHears
   }
 
   // The first look: spoken without its text.
-  const std::size_t first_line = t.find("state line dan_basement_box_exam by cid");
+  const std::size_t first_line = t.find("state line cama_dorm_castle_exam by cid");
   const std::size_t first_free = t.find("state input free", first_line);
   ASSERT_LT(first_free, t.lines.size());
   for (std::size_t i = first_line; i < first_free; ++i)
     EXPECT_THAT(t.lines[i], Not(StartsWith("text game_ui/lines/txt_player: "))) << i;
   // The second: in Russian, with the panel's labels before it.
   const std::size_t russian = t.find(std::string(kPanel) + "title: НАСТРОЙКИ");
-  const std::size_t second_line = t.find("state line dan_basement_box_exam by cid", first_free);
+  const std::size_t second_line = t.find("state line cama_dorm_castle_exam by cid", first_free);
   ASSERT_LT(russian, second_line);
   EXPECT_EQ(t.lines.at(second_line + 1),
-            "text game_ui/lines/txt_player: Коробка со старыми колпаками волшебника. Все слегка "
-            "похожи на носик чайника.");
+            "text game_ui/lines/txt_player: Моя кровать. В форме гроба, как все лучшие кровати.");
 
   // The back button kept them all; the resolution and full screen are never stored.
   const std::string prefs = read(dir_ / "options" / "config" / "preferences.txt");
@@ -151,14 +153,16 @@ TEST_F(FrontendPlays, TheOptionsMenuInAStoryRoomChangesWhatThePlayerSeesAndHears
   EXPECT_THAT(prefs, HasSubstr("i subtitles 1\n"));
   EXPECT_THAT(prefs, HasSubstr("i text_language 1\n"));
 
-  // A second run on the same device: the stored ones come back, the display's
-  // choices do not.
+  // A second run on the same device, into its kept game: the stored ones come
+  // back, the display's choices do not.
   const fs::path again = write("options_again.txt",
+                               "at 5\n"
+                               "tap slot0\n"
                                "wait until idle\n"
+                               "expect scene cid_bedroom\n"
                                "key escape\n"
                                "wait 0.5\n");
-  const Trace second =
-      play("options", "--desktop --scene options_room --script '" + again.string() + "'");
+  const Trace second = play("options", "--desktop --script '" + again.string() + "'", shipped);
   ASSERT_EQ(second.code, 0) << second.err;
   EXPECT_TRUE(second.has(std::string(kPanel) + "title: НАСТРОЙКИ"));
   EXPECT_TRUE(second.has(std::string(kPanel) + "video/resolution/text: 1920 x 1080 @ 60Hz"));
