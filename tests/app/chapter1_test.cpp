@@ -1,6 +1,8 @@
 // Chapter I's play run by the executable from chapter I's start save: the
 // three keys, the demon chest, the closing scenes, the trap and the escape
-// monologue at the castle front. And chapter II's start save, made from the
+// monologue at the castle front; the side play (the held dog door let go, the
+// castle's paths chapter I first makes reachable) and the failure play (the
+// office, the dry ramp, Foxy shown the wallet first). And chapter II's start save, made from the
 // same play run in the test's own process and written by the game's save code
 // (MURKMOOR_WRITE_SAVES=1 writes it again), kept equal to what the play records.
 #include <gmock/gmock.h>
@@ -102,8 +104,23 @@ class ChapterOnePlay : public ::testing::Test {
     }
     run.input().set_touch_screen(true);
     run.scenes().load(content.first_scene);
+    // The failure play starts where the main play leaves the mayor's house
+    // after the first kick-out: its automatic save there.
+    int exits = 0;
+    auto leave = std::find_if(steps.begin(), steps.end(), [&](const app::ScriptStep& s) {
+      return s.kind == app::ScriptStep::Kind::tap_object && s.name == "mayor_house_exit" &&
+             ++exits == 2;
+    });
+    const std::vector<app::ScriptStep> before(steps.begin(), leave);
+    const std::vector<app::ScriptStep> after(leave, steps.end());
     app::ScriptPlayer player(run, std::nullopt, record);
-    if (player.play(steps) != app::ScriptPlayer::End::finished) {
+    if (player.play(before) != app::ScriptPlayer::End::finished) {
+      error_ = player.failure();
+      return;
+    }
+    const std::string saved = read(config.data_dir / game::saveload_bh::state().filename.substr(1));
+    failures_start_.assign(saved.begin(), saved.end());
+    if (player.play(after) != app::ScriptPlayer::End::finished) {
       error_ = player.failure();
       return;
     }
@@ -128,7 +145,7 @@ class ChapterOnePlay : public ::testing::Test {
   static fs::path dir_;
   static chapter1_plays::Trace trace_;
   static std::string error_, scene_at_end_, spawn_at_end_;
-  static std::vector<std::uint8_t> chapter_two_;
+  static std::vector<std::uint8_t> chapter_two_, failures_start_;
 };
 
 fs::path ChapterOnePlay::dir_;
@@ -137,6 +154,7 @@ std::string ChapterOnePlay::error_;
 std::string ChapterOnePlay::scene_at_end_;
 std::string ChapterOnePlay::spawn_at_end_;
 std::vector<std::uint8_t> ChapterOnePlay::chapter_two_;
+std::vector<std::uint8_t> ChapterOnePlay::failures_start_;
 
 TEST_F(ChapterOnePlay, RunsFromTheSquareThroughTheTrapToTheCastleFront) {
   ASSERT_EQ(trace_.code, 0) << trace_.err;
@@ -263,6 +281,23 @@ TEST_F(ChapterOnePlay, ChapterTwosStartIsTheStateTheCardAfterTheTrapLeadsTo) {
       << "what chapter II carries on";
 }
 
+TEST_F(ChapterOnePlay, TheFailurePlaysStartIsTheMayorsHouseAfterTheFirstKickOut) {
+  ASSERT_EQ(error_, "");
+  EXPECT_EQ(
+      chapter1_plays::keep_save(kSource / "content/saves/chapter1_failures.gd", failures_start_),
+      "");
+  game::DecodedSaves saves = game::decode_save_list(failures_start_);
+  ASSERT_TRUE(saves.games) << saves.error;
+  const game::Game& g = saves.games->at(0);
+  EXPECT_EQ(g.pantalla_actual, "mayor_house");
+  EXPECT_TRUE(g.get_event("cidcanentermoffice"));
+  EXPECT_FALSE(g.get_event("act2"));
+  EXPECT_FALSE(g.get_event("cidsoapramp"));
+  const std::map<std::string, int> items = held(g);
+  for (const char* i : {"soap", "giant_chicken_leg", "rabitfoot", "romkeys"})
+    EXPECT_TRUE(items.contains(i)) << i;
+}
+
 // The shipped start of chapter II holds what the executable's play records:
 // chapter I's start with the play's events and items applied in their order.
 TEST_F(ChapterOnePlay, ChapterTwosStartHoldsWhatThePlayRecorded) {
@@ -273,6 +308,71 @@ TEST_F(ChapterOnePlay, ChapterTwosStartHoldsWhatThePlayRecorded) {
   EXPECT_THAT(shipped.saved_events, ElementsAreArray(expected.saved_events));
   EXPECT_EQ(held(shipped), held(expected));
   EXPECT_EQ(shipped.pantalla_actual, "cid_castle_front");
+}
+
+class ChapterOneSidePlays : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = fs::path(MURKMOOR_BINARY_DIR) / "test_tmp" / "app" /
+           ("chapter1_side_" + std::to_string(getpid()));
+    side_ = chapter1_plays::play(dir_ / "side",
+                                 (kSource / "content/scripts/chapter1_side.txt").string(),
+                                 (kSource / "content/saves/chapter1.gd").string());
+    failures_ = chapter1_plays::play(dir_ / "failures",
+                                     (kSource / "content/scripts/chapter1_failures.txt").string(),
+                                     (kSource / "content/saves/chapter1_failures.gd").string());
+  }
+  static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+  static fs::path dir_;
+  static chapter1_plays::Trace side_, failures_;
+};
+
+fs::path ChapterOneSidePlays::dir_;
+chapter1_plays::Trace ChapterOneSidePlays::side_;
+chapter1_plays::Trace ChapterOneSidePlays::failures_;
+
+TEST_F(ChapterOneSidePlays, TheHeldDoorLetGoAndTheCastlesSidePaths) {
+  ASSERT_EQ(side_.code, 0) << side_.err;
+  EXPECT_EQ(side_.err, "") << "no warnings or errors";
+  EXPECT_TRUE(in_order(side_.of("scene"),
+                       {"town_square", "map_town", "town_alley", "map_town", "cid_castle_front",
+                        "cid_hall", "cid_basement", "cid_hall", "cid_castle_front"}));
+  const std::vector<std::string> state = side_.of("state");
+  EXPECT_TRUE(
+      in_order(state, {"director start dog_growl_cutscene on town_alley_dog_door",
+                       "line town_alley_dog_door_opens by cid",
+                       "director end dog_growl_cutscene on town_alley_dog_door",
+                       "item iron_rod +1 (held 1)", "item mush_fertilizer +1 (held 1)",
+                       "line hidden_leaver_use by cid", "item mush_fertilizer -1 (held 0)",
+                       "event mushfert", "item mushroom_spores +1 (held 1)", "input free"}));
+  EXPECT_EQ(std::count(state.begin(), state.end(), "event dogdoorsecured"), 0);
+  ASSERT_FALSE(state.empty());
+  EXPECT_EQ(state.back(), "input free");
+}
+
+TEST_F(ChapterOneSidePlays, TheOfficeTheDryRampAndTheWalletShownFirst) {
+  ASSERT_EQ(failures_.code, 0) << failures_.err;
+  EXPECT_EQ(failures_.err, "") << "no warnings or errors";
+  EXPECT_TRUE(in_order(failures_.of("scene"),
+                       {"mayor_house", "mayor_office", "mayor_house", "map_town", "graveyard",
+                        "graveyard", "graveyard", "map_town", "mayor_house"}));
+  const std::vector<std::string> state = failures_.of("state");
+  EXPECT_TRUE(in_order(
+      state,
+      {"director start cid_get_kickout_moffice_Cutscene on kickout_scene",
+       "line mayor_kick_out_cid_movie_4 by mayor", "event cidfootprints", "event pierap",
+       "line diag_monggrav_h_returnfail by mongoose_romero/walker", "event cidsoapramp",
+       "event mangslips", "line diag_monggrav_h_returnok by cid", "item romkeys +1 (held 2)",
+       "event walletshow", "line foxy_item_wallet_cantgo_2 by mhouse_foxy_romero",
+       "event rabitfootshow", "event foxyleaves3keys", "item romkeys +1 (held 3)", "input free"}));
+  int starts = 0, ends = 0;
+  for (const std::string& s : state) {
+    starts += s.starts_with("director start ");
+    ends += s.starts_with("director end ");
+  }
+  EXPECT_EQ(starts, ends) << "every story scene comes to its end";
+  EXPECT_EQ(std::count(state.begin(), state.end(), "event act2"), 0);
 }
 
 }  // namespace
