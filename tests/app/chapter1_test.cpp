@@ -23,6 +23,7 @@
 #include "engine/saves/saveload_bh.h"
 #include "frontend/install_hooks.h"
 #include "input_script.h"
+#include "localization/text_table_rows.h"
 #include "platform/core/object.h"
 #include "platform/core/run.h"
 #include "platform/input/input.h"
@@ -247,6 +248,35 @@ TEST_F(ChapterOnePlay, TheStoryRecordsTheChainInItsOrder) {
                         "line cid_freebase_1 by cid",
                         "line cid_freebase_3 by cid",
                         "input free"}));
+}
+
+// A line the player says is the player's in the table: a speaker missing
+// when a tree builds its lines (Vigo, shown only once his scene starts) would
+// leave his lines to the player.
+TEST_F(ChapterOnePlay, EachLineThePlayerSaysIsThePlayersInTheTable) {
+  ASSERT_EQ(trace_.code, 0) << trace_.err;
+  std::map<std::string, std::string> speaker;
+  for (const game::TextTableRow& r : game::text_table_rows())
+    speaker[std::string(r.key)] = std::string(r.actor);
+  int by_others = 0;
+  for (const std::string& s : trace_.of("state")) {
+    if (!s.starts_with("line ")) continue;
+    const std::size_t by = s.find(" by ");
+    const std::string key = s.substr(5, by - 5);
+    if (s.substr(by + 4) != "cid") {
+      ++by_others;
+      continue;
+    }
+    EXPECT_TRUE(speaker[key].empty() || speaker[key] == "cid")
+        << key << " is \"" << speaker[key] << "\"'s line but the player says it";
+  }
+  EXPECT_GT(by_others, 0);
+  EXPECT_TRUE(in_order(
+      trace_.of("state"),
+      {"line cid_vigo_front_10 by chapter1_castle_front/vigo_voice",
+       "line cid_vigo_front_d_2 by chapter1_castle_front/vigo_voice",
+       "line cid_vigo_front_d2_1 by chapter1_castle_front/vigo_voice",
+       "line cid_vigo_front_d2_2 by chapter1_hall/vigo", "line cid_vigo_front_d2_3 by cid"}));
 }
 
 TEST_F(ChapterOnePlay, LeavesNoDirectorRunningAndInputFreeAtTheEnd) {
