@@ -66,6 +66,22 @@ std::map<std::string, int> held(const game::Game& g) {
   return out;
 }
 
+// The keys of the trace's lines the player says that the table gives to
+// another speaker: a speaker missing when a tree builds its lines (Vigo, shown
+// only once his scene starts) leaves his lines to the player.
+std::vector<std::string> others_lines_said_by_the_player(const chapter1_plays::Trace& t) {
+  std::map<std::string, std::string> speaker;
+  for (const game::TextTableRow& r : game::text_table_rows())
+    speaker[std::string(r.key)] = std::string(r.actor);
+  std::vector<std::string> out;
+  for (const std::string& s : t.of("state")) {
+    if (!s.starts_with("line ") || !s.ends_with(" by cid")) continue;
+    const std::string key = s.substr(5, s.size() - 5 - 7);
+    if (!speaker[key].empty() && speaker[key] != "cid") out.push_back(key);
+  }
+  return out;
+}
+
 class ChapterOnePlay : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -250,27 +266,9 @@ TEST_F(ChapterOnePlay, TheStoryRecordsTheChainInItsOrder) {
                         "input free"}));
 }
 
-// A line the player says is the player's in the table: a speaker missing
-// when a tree builds its lines (Vigo, shown only once his scene starts) would
-// leave his lines to the player.
 TEST_F(ChapterOnePlay, EachLineThePlayerSaysIsThePlayersInTheTable) {
   ASSERT_EQ(trace_.code, 0) << trace_.err;
-  std::map<std::string, std::string> speaker;
-  for (const game::TextTableRow& r : game::text_table_rows())
-    speaker[std::string(r.key)] = std::string(r.actor);
-  int by_others = 0;
-  for (const std::string& s : trace_.of("state")) {
-    if (!s.starts_with("line ")) continue;
-    const std::size_t by = s.find(" by ");
-    const std::string key = s.substr(5, by - 5);
-    if (s.substr(by + 4) != "cid") {
-      ++by_others;
-      continue;
-    }
-    EXPECT_TRUE(speaker[key].empty() || speaker[key] == "cid")
-        << key << " is \"" << speaker[key] << "\"'s line but the player says it";
-  }
-  EXPECT_GT(by_others, 0);
+  EXPECT_THAT(others_lines_said_by_the_player(trace_), ::testing::IsEmpty());
   EXPECT_TRUE(in_order(
       trace_.of("state"),
       {"line cid_vigo_front_10 by chapter1_castle_front/vigo_voice",
@@ -377,6 +375,7 @@ TEST_F(ChapterOneSidePlays, TheHeldDoorLetGoAndTheCastlesSidePaths) {
                        "line hidden_leaver_use by cid", "item mush_fertilizer -1 (held 0)",
                        "event mushfert", "item mushroom_spores +1 (held 1)", "input free"}));
   EXPECT_EQ(std::count(state.begin(), state.end(), "event dogdoorsecured"), 0);
+  EXPECT_THAT(others_lines_said_by_the_player(side_), ::testing::IsEmpty());
   ASSERT_FALSE(state.empty());
   EXPECT_EQ(state.back(), "input free");
 }
@@ -403,6 +402,7 @@ TEST_F(ChapterOneSidePlays, TheOfficeTheDryRampAndTheWalletShownFirst) {
   }
   EXPECT_EQ(starts, ends) << "every story scene comes to its end";
   EXPECT_EQ(std::count(state.begin(), state.end(), "event act2"), 0);
+  EXPECT_THAT(others_lines_said_by_the_player(failures_), ::testing::IsEmpty());
 }
 
 }  // namespace
