@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -403,6 +404,35 @@ TEST_F(ChapterOneSidePlays, TheOfficeTheDryRampAndTheWalletShownFirst) {
   EXPECT_EQ(starts, ends) << "every story scene comes to its end";
   EXPECT_EQ(std::count(state.begin(), state.end(), "event act2"), 0);
   EXPECT_THAT(others_lines_said_by_the_player(failures_), ::testing::IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The cards of chapter I and the first interlude lead on to the scene and the
+// spawn point the plays arrive at.
+TEST(ChapterOneCards, LeadToTheSquareTheTrapAndTheCastleFront) {
+  struct Card {
+    const char* scene;
+    const char* next;
+    const char* spawn;
+  };
+  for (const Card& c : {Card{"part2_title", "town_square", "step_position_square_start"},
+                        Card{"part3_title", "basement_trapped", "step_position_trap_start"},
+                        Card{"part4_title", "cid_castle_front", "step_position_cid_escape"}}) {
+    const nlohmann::json card = nlohmann::json::parse(
+        read(kSource / "content/scenes" / (std::string(c.scene) + ".json")), nullptr, false);
+    std::string next, spawn;
+    for (const auto& o : card.value("objects", nlohmann::json::array()))
+      for (const auto& comp : o.value("components", nlohmann::json::array()))
+        if (comp.value("class", "") == "Title_scene_bh") {
+          next = comp.value("next_screen", "");
+          spawn = comp.value("spawn_postion", "");
+        }
+    EXPECT_EQ(next, c.next) << c.scene;
+    EXPECT_EQ(spawn, c.spawn) << c.scene;
+  }
 }
 
 }  // namespace
