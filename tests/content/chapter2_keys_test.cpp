@@ -99,22 +99,23 @@ TEST(Chapter2Keys, EveryTextIsUsedButThoseLeftForAReason) {
   add({"green_lizard_tail_item_legpot", "sausage_werewolf", "sausage_weird_demons"});
   // The scales are handed over by the fish's talk, never picked up.
   add({"piranha_scales_exam", "piranha_scales_grab"});
-  // Demon Pedro and the mayor stand in the town's own scenes, which name them.
+  // Demon Pedro stands in the alley, which names him by its own keys.
   add({"demon_pedro", "demon_pedro_exam", "demon_pedro_nograb"});
-  add(stem("mayor_exam_", 1, 2));
-  add(stem("mayor_nograb_", 1, 2));
   // The crypt's first entry speaks thirty lines; the walrus's cafe nine.
   add({"hunters_cript_31"});
   add(stem("walrus_alt_item_cafe_", 10, 17));
-  // Demon Pedro's conversation is the town's own tree, with his scene.
+  // Demon Pedro's tree, a class of the town, names its rows by the stem
+  // "dpedro_" and what follows, which this search does not put together; the
+  // replaced opening's first line, the card's and the sausage's rows name
+  // their whole keys.
   add(stem("dpedro_intro_", 1, 10));
   add(stem("dpedro_introb_", 1, 2));
-  add(stem("dpedro_introc_", 1, 16));
+  add(stem("dpedro_introc_", 2, 16));
   add(stem("dpedro_a_", 1, 5));
   add(stem("dpedro_b_", 1, 5));
   add(stem("dpedro_b1_", 1, 5));
-  add(stem("dpedro_b2_", 1, 5));
-  add(stem("dpedro_b3_", 1, 2));
+  add(stem("dpedro_b2_", 2, 5));
+  add({"dpedro_b3_2"});
   add(stem("dpedro_b3no_", 2, 4));
   add(stem("dpedro_exit_", 1, 2));
   // Scripts that skip a line of their series: Frank's throw, Giovani's change,

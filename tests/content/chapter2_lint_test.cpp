@@ -58,11 +58,15 @@ TEST_F(Chapter2Lint, TheShippedScenesAndTemplatesPass) {
         game::lint::text_field_is({"Interactable_object", "ch2_tabern/act2/tabern_gold"},
                                   "display_name", "tabern_gold", "Object")}},
   };
+  // Its own scenes, and the scenes of town and castle that include its templates.
   std::vector<std::string> files = {"scenes/cript.json", "scenes/cid_bedroom_vigo.json",
                                     "scenes/graveyard_bottom.json"};
+  for (const char* scene : {"cid_castle_front", "cid_hall", "town_alley", "town_square", "tabern",
+                            "town_front_tabern", "graveyard", "mayor_office"})
+    files.push_back(std::string("scenes/") + scene + ".json");
   for (const auto& e : fs::directory_iterator(kContent / "resources/templates/chapter2"))
     files.push_back("resources/templates/chapter2/" + e.path().filename().string());
-  EXPECT_GE(files.size(), 13u);
+  EXPECT_GE(files.size(), 21u);
   for (const std::string& f : files) {
     SCOPED_TRACE(f);
     game::lint::content_lint lint = chapter2_lint();

@@ -1,12 +1,13 @@
 #pragma once
 // Chapter two played by taps in the shipped game: its own scenes (the crypt,
-// the bedroom of the chapter's end, the lower graveyard, the title card), the
-// castle scenes with its templates included, and stand-ins of the town scenes
-// made of its templates (tests/data/chapter2), so that its chain runs from
-// scene to scene as a player takes it.
+// the bedroom of the chapter's end, the lower graveyard, the title card) and
+// the town and castle scenes with its templates included, so that its chain
+// runs from scene to scene as a player takes it, from the chapter's start.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,8 @@
 #include "engine/characters/NodeGrid.h"
 #include "engine/dialogue/DialogItem.h"
 #include "engine/dialogue/Dialog_tree.h"
+#include "engine/saves/save_file.h"
 #include "engine/scenes/screen_fade_bh.h"
-#include "platform/scene_data/content_folder.h"
-#include "platform/scene_data/scene_data.h"
 #include "support/story_kit.h"
 
 namespace chapter2rooms {
@@ -35,44 +35,20 @@ inline strings operator+(strings a, const strings& b) {
 
 class Chapter2Rooms : public testkit::StoryKitTest {
  protected:
+  // Every test starts where the chapter does: the events of its start save.
   void SetUp() override {
     StoryKitTest::SetUp();
-    for (const char* s :
-         {"graveyard", "town_front_tabern", "tabern", "town_alley", "town_square", "mayor_office"})
-      stand_in(s);
+    record_save("chapter2.gd");
   }
 
-  // The stand-in of `name`: its file under tests/data/chapter2 with the kit.
-  void stand_in(const std::string& name) {
-    std::vector<std::string> errors;
-    std::shared_ptr<const platform::SceneData> room;
-    {
-      platform::Run checker;
-      const std::string content = std::string(MURKMOOR_SOURCE_DIR) + "/content";
-      platform::load_content(checker, content);
-      // The chapter's templates the stand-ins include, checked as the loader does.
-      platform::TemplateSet templates;
-      for (const auto& e :
-           std::filesystem::directory_iterator(content + "/resources/templates/chapter2")) {
-        const std::string path = "templates/chapter2/" + e.path().stem().string();
-        templates.add(
-            path, platform::SceneData::read_file(
-                      e.path(), path, platform::SceneData::Kind::template_tree, errors, &checker));
-      }
-      const std::string file = "chapter2/" + name + ".json";
-      room = platform::SceneData::read_file(data_file(file), file, platform::SceneData::Kind::scene,
-                                            errors, &checker, &templates);
-    }
-    ASSERT_TRUE(room) << ::testing::PrintToString(errors);
-    run().scenes().register_scene(name, [room](platform::Run& r) {
-      room->build(r);
-      for (const char* path : {"templates/story_camera", "templates/game_ui", "templates/cid"})
-        r.scenes().instantiate(path);
-      platform::Object* cid = r.find("cid");
-      r.find("Main Camera")->get_component<game::camera_movement>()->camera_target = cid;
-      cid->get_component<game::Game_Character>()->PathFinder =
-          r.find("floor")->get_component<game::NodeGrid>();
-    });
+  // Records the events of slot 0 of the chapter save `name` (content/saves).
+  void record_save(const std::string& name) {
+    const std::string save = std::string(MURKMOOR_SOURCE_DIR) + "/content/saves/" + name;
+    std::ifstream in(save, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const game::DecodedSaves start = game::decode_save_list(bytes);
+    ASSERT_TRUE(start.games) << save << ": " << start.error;
+    for (const std::string& e : start.games->at(0).saved_events) game::root::add_event(e);
   }
 
   // Into `scene` at the spawn point `spawn`, without a fade.
@@ -95,6 +71,19 @@ class Chapter2Rooms : public testkit::StoryKitTest {
     settle(max_frames);
   }
 
+  // The title keys of the choices shown, once they show.
+  strings shown() {
+    strings out;
+    if (!until([&] { return panel() && panel()->object().active_self(); }, 60000)) return out;
+    game::Dialog_tree* tree = g().current_dialog_tree.get();
+    for (auto& line : panel()->itemsObject) {
+      if (!line || !tree || !line->object().active_self()) continue;
+      const int i = line->itemIndex;
+      if (i >= 0 && i < static_cast<int>(tree->current_items.size()))
+        out.push_back(tree->current_items[static_cast<std::size_t>(i)]->title);
+    }
+    return out;
+  }
   // Waits for the choices and taps the one with that title key.
   bool choose(const std::string& title) {
     if (!until([&] { return panel() && panel()->object().active_self(); }, 60000)) return false;

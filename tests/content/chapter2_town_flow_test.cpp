@@ -213,6 +213,76 @@ TEST_F(TownFlow, BetsyMrRodriguezAndThePigsStrike) {
   EXPECT_FALSE(object("giant_pig")->active_self()) << "gone with the chest";
 }
 
+TEST_F(TownFlow, TheMayorsPillsTheGrelksTongueAndTheInk) {
+  give("green_lizard_tail");
+  go("mayor_office", "step_position_office");
+  idle();
+  EXPECT_FALSE(g().current_cutscene_director) << "no one throws the player out now";
+  EXPECT_FALSE(object("ch2_mayor_office/act2/pills")->active_self());
+  ASSERT_TRUE(verb("mayor", "talk"));
+  ASSERT_TRUE(choose("mayor_d_1"));
+  ASSERT_TRUE(choose("mayor_exit_1"));
+  idle();
+  EXPECT_TRUE(heard_in_order(series("mayor_d_", 1, 18)));
+  EXPECT_TRUE(object("ch2_mayor_office/act2/pills")->active_self()) << "his confession's beat";
+  EXPECT_EQ(label("ch2_mayor_office/act2/pills"), "Anti-guilt pills");
+  ASSERT_TRUE(verb("ch2_mayor_office/act2/pills", "grab"));
+  idle();
+  EXPECT_EQ(held("anti_guil_pills"), 1);
+
+  ASSERT_TRUE(verb("grelk_head", "grab"));
+  idle();
+  EXPECT_EQ(held("grelk_tongue"), 1);
+  EXPECT_EQ(voiced.back(), "grelk_tongue_grab");
+  ASSERT_TRUE(verb("grelk_head", "look"));
+  idle();
+  EXPECT_EQ(voiced.back(), "grelk_head_exam_notongue_3") << "the head stays, without its tongue";
+  ASSERT_TRUE(verb("grelk_head", "grab"));
+  idle();
+  EXPECT_EQ(held("grelk_tongue"), 1) << "one tongue only";
+
+  ASSERT_TRUE(verb("barrel_of_ink", "grab"));
+  idle();
+  EXPECT_EQ(held("purple_lizz_tail"), 0) << "ink is not taken by hand";
+  use_on("green_lizard_tail", "barrel_of_ink");
+  idle();
+  EXPECT_EQ(held("green_lizard_tail"), 0);
+  EXPECT_EQ(held("purple_lizz_tail"), 1);
+  EXPECT_EQ(voiced.back(), "barrel_of_ink_lizz_tail");
+  EXPECT_TRUE(object("barrel_of_ink")->active_self());
+
+  // A later visit: the pills, taken, stay taken.
+  go("mayor_office", "step_position_office");
+  idle();
+  EXPECT_FALSE(object("ch2_mayor_office/act2/pills")->active_self());
+}
+
+// Giovani in chapter I, from that chapter's start save: his own rows only.
+class ChapterOneTavern : public TownFlow {
+ protected:
+  void SetUp() override {
+    testkit::StoryKitTest::SetUp();
+    record_save("chapter1.gd");
+  }
+};
+
+TEST_F(ChapterOneTavern, GiovaniOffersChapterOnesRowsAndLetsThePlayerGo) {
+  ASSERT_FALSE(root::get_event("act2"));
+  go("tabern", "step_from_front");
+  idle();
+  EXPECT_EQ(label("ch2_tabern/giovanny"), "Giovanny");
+  ASSERT_TRUE(verb("ch2_tabern/giovanny", "talk"));
+  EXPECT_THAT(shown(), ::testing::UnorderedElementsAre("diag_gioch1_a_1", "diag_gioch1_b_1",
+                                                       "diag_gioch1_c_1", "diag_gioch1_d_1",
+                                                       "diag_gioch1_e_1"));
+  ASSERT_TRUE(choose("diag_gioch1_a_1"));
+  ASSERT_TRUE(choose("diag_gioch1_e_1"));
+  idle();
+  EXPECT_TRUE(heard_in_order({"diag_gioch1_a_1", "diag_gioch1_e_1"}));
+  EXPECT_FALSE(game::root::Input_blocked());
+  EXPECT_FALSE(object("ch2_tabern/act2")->active_self()) << "no gamblers before the chapter";
+}
+
 TEST_F(TownFlow, BobsBoatAfterHisHorn) {
   record({"act2", "cidescapesbase"});
   go("town_square", "none");

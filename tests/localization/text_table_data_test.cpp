@@ -271,6 +271,8 @@ TEST_F(FilledTextTable, SpeakersThatScenesRelyOn) {
       {"endch1_", 1, {"", "", "", "", "", "vigo", "vigo", "", "", "vigo", "vigo", "vigo"}},
       {"endch1_", 14, {"", "vigo", "vigo", "vigo", "vigo", "", "", "", ""}},
       {"cid_vigo_front_", 1, {"", "vigo", "vigo", "vigo", "", "", "", "vigo", "", "vigo"}},
+      // The last choice at the door is Vigo's welcome; in the hall the player falls.
+      {"cid_vigo_front_d2_", 1, {"vigo", "vigo", ""}},
       {"darkalb_fsttime_", 1, {"dark", "dark", "dark", "",     "dark", "dark", "", "dark",
                                "jean", "dark", "dark", "",     "dark", "",     "", "",
                                "dark", "dark", "dark", "dark", "dark", "jean", "", "dark"}},
