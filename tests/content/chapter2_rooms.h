@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera/camera_movement.h"
-#include "engine/characters/NodeGrid.h"
 #include "engine/dialogue/DialogItem.h"
 #include "engine/dialogue/Dialog_tree.h"
 #include "engine/saves/save_file.h"
