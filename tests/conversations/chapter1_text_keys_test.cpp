@@ -167,22 +167,18 @@ TEST_F(Chapter1TextKeys, AreUsedBySceneOrCodeButTheFewWithTheirReasons) {
   const std::string next = "the next chapter's: ";
   const std::string bone = next + "the bone that the pile of bones gives, for Ruffo";
   const std::string sugar = next + "the sugar cubes in the alley, for the horses";
-  const std::string tongue = next + "the grelk's tongue, taken from his head in the office";
+  const std::string tongue =
+      "the tongue taken from the grelk's head is looked at by its description";
   const std::string solvent =
       "the glue solvent is handed over by Jeffrey; it never lies in a scene";
   const std::map<std::string, std::string> left = {
-      {"barrel_of_ink_lizz_tail", next + "the lizard's tail on the barrel of ink"},
       {"diag_missj_a_16", "her row of the agenda on the desk plays its lines 1 to 15"},
       {"diag_missj_a_replace_11", "her row of the modified agenda plays its lines 1 to 10"},
       {"diag_monggrav_h_ok_1", "the patrol ends with \"diag_monggrav_h_returnok\" instead"},
       {"glue_solvent_exam", solvent},
       {"glue_solvent_grab", solvent},
       {"glue_solvent_notalk", solvent},
-      {"grelk_head_exam_notongue_1", tongue},
-      {"grelk_head_exam_notongue_2", tongue},
-      {"grelk_head_exam_notongue_3", tongue},
       {"grelk_tongue_exam", tongue},
-      {"grelk_tongue_grab", tongue},
       {"missj_item_magenda_1",
        "Mrs Johnson takes the horn and the modified agenda only; the "
        "plain one gets her refusal of any other item"},
@@ -191,8 +187,6 @@ TEST_F(Chapter1TextKeys, AreUsedBySceneOrCodeButTheFewWithTheirReasons) {
        "plain one gets her refusal of any other item"},
       {"peanuts_nograb_alt",
        "the taken peanuts refuse with \"peanuts_nograb\"; no other refusal is asked for"},
-      {"pile_of_bones_grab", bone},
-      {"pile_of_bones_nograb_option2", bone},
       {"pills_glass_nouse_obj",
        "the pills glass on a thing gets the thing's own refusal; only "
        "Martine has a line for it"},
@@ -206,16 +200,6 @@ TEST_F(Chapter1TextKeys, AreUsedBySceneOrCodeButTheFewWithTheirReasons) {
       {"town_alley_dog_door_nograb_lock",
        "the door, held or shut, refuses with \"town_alley_dog_door_nograb_secured\""},
       {"town_alley_horses_item_sugar", sugar},
-      {"town_alley_sugar_cubes_exam", sugar},
-      {"town_alley_sugar_cubes_grab_1", sugar},
-      {"town_alley_sugar_cubes_grab_2", sugar},
-      {"town_alley_sugar_cubes_grab_3", sugar},
-      {"town_alley_sugar_cubes_grab_4", sugar},
-      {"town_alley_sugar_cubes_notalk", sugar},
-      {"town_alley_sugar_cubes_grab2_1", sugar},
-      {"town_alley_sugar_cubes_grab2_2", sugar},
-      {"town_alley_sugar_cubes_grab3_1", sugar},
-      {"town_alley_sugar_cubes_grab4_1", sugar},
   };
   std::set<std::string> keys = written_out();
   keys.insert(played.begin(), played.end());
