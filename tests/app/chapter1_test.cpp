@@ -270,12 +270,12 @@ TEST_F(ChapterOnePlay, TheStoryRecordsTheChainInItsOrder) {
 TEST_F(ChapterOnePlay, EachLineThePlayerSaysIsThePlayersInTheTable) {
   ASSERT_EQ(trace_.code, 0) << trace_.err;
   EXPECT_THAT(others_lines_said_by_the_player(trace_), ::testing::IsEmpty());
-  EXPECT_TRUE(in_order(
-      trace_.of("state"),
-      {"line cid_vigo_front_10 by chapter1_castle_front/vigo_voice",
-       "line cid_vigo_front_d_2 by chapter1_castle_front/vigo_voice",
-       "line cid_vigo_front_d2_1 by chapter1_castle_front/vigo_voice",
-       "line cid_vigo_front_d2_2 by chapter1_hall/vigo", "line cid_vigo_front_d2_3 by cid"}));
+  EXPECT_TRUE(
+      in_order(trace_.of("state"),
+               {"line cid_vigo_front_10 by chapter1_castle_front/vigo_voice",
+                "line cid_vigo_front_d_2 by chapter1_castle_front/vigo_voice",
+                "line cid_vigo_front_d2_1 by cid", "line cid_vigo_front_d2_2 by chapter1_hall/vigo",
+                "line cid_vigo_front_d2_3 by cid"}));
 }
 
 TEST_F(ChapterOnePlay, LeavesNoDirectorRunningAndInputFreeAtTheEnd) {
