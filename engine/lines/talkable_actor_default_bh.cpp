@@ -7,6 +7,7 @@
 #include "engine/math/qmere_colors.h"
 #include "engine/root/root.h"
 #include "platform/animation/animator.h"
+#include "platform/core/object.h"
 #include "platform/core/run.h"
 #include "platform/services/random.h"
 
@@ -32,7 +33,13 @@ void talkable_actor_default_bh::on_create() {
   if (actor_name != "none") {
     auto& actors = root::state().scene_actors;
     auto it = actors.find(actor_name);
-    if (it != actors.end() && it->second && it->second.get() != this) {
+    // A speaker hidden before this one was shown (a stand-in for a later
+    // chapter's character) gives its name up.
+    auto* earlier =
+        it != actors.end() ? dynamic_cast<platform::Component*>(it->second.get()) : nullptr;
+    if (earlier && earlier != this && !earlier->object().active_in_hierarchy()) {
+      actors[actor_name] = this;
+    } else if (it != actors.end() && it->second && it->second.get() != this) {
       // One speaker per name: the first keeps it.
       run().log().error("speaker \"" + actor_name + "\" on " + object().path() +
                         " is already registered in this scene");

@@ -10,7 +10,8 @@ void goto_alpha::describe(platform::ClassBuilder<goto_alpha>& c) {
   c.field("target_alpha", &goto_alpha::target_alpha)
       .field("speed_rate", &goto_alpha::speed_rate)
       .field("sp_render", &goto_alpha::sp_render)
-      .op("refresh_alpha", &goto_alpha::refresh_alpha);
+      .op("refresh_alpha", &goto_alpha::refresh_alpha)
+      .op("set_target_alpha", &goto_alpha::set_target_alpha);
 }
 
 void goto_alpha::scene_start() {

@@ -19,6 +19,8 @@ class goto_alpha : public platform::Component {
   std::vector<platform::Ref<platform::SpriteRenderer>> sp_render;
 
   void refresh_alpha();
+  // Also by name, for callers in layers that do not know this class.
+  void set_target_alpha(float alpha) { target_alpha = alpha; }
   void scene_start() override;
   void frame_update() override { refresh_alpha(); }
 };

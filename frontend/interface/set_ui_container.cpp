@@ -26,6 +26,12 @@ void set_ui_container::scene_start() {
       ui->check_position();
     }
   };
+  hooks.hide_options = [self] {
+    if (set_ui_container* ui = self.get()) ui->hide_options_menu();
+  };
+  hooks.show_options = [self] {
+    if (set_ui_container* ui = self.get()) ui->show_options_menu();
+  };
   object().set_active(false);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/characters/Game_Character.h"
 #include "engine/root/root.h"
 #include "engine/sound/music_manager.h"
+#include "scene_objects/kit/line_series.h"
 
 namespace game {
 
@@ -31,9 +32,7 @@ void graveyard_cafe_explosion_lights::play_movie() {
 }
 
 void graveyard_cafe_explosion_lights::change_screen() {
-  std::vector<std::string> lines;
-  for (int n = 2; n <= 9; ++n) lines.push_back("walrus_alt_item_cafe_" + std::to_string(n));
-  root::state().buffered_start_dialog = std::move(lines);
+  root::state().buffered_start_dialog = line_series("walrus_alt_item_cafe_", 2, 9);
   root::set_screen_fade(0, 5, 5);
   root::change_scene("cript", true, true);
   // Read when the crypt's player is set up, which the deferred load makes

@@ -1,6 +1,7 @@
 #include "scene_objects/relays/jack_anim_script.h"
 
 #include "engine/root/root.h"
+#include "scene_objects/kit/picked_up.h"
 
 namespace game {
 
@@ -12,7 +13,9 @@ void jack_anim_script::describe(platform::ClassBuilder<jack_anim_script>& c) {
 }
 
 void jack_anim_script::scene_start() {
-  if (root::get_event("green_lizard_appear")) set_lizard_tail();
+  // Once taken, the tail stays taken.
+  platform::Object* tail = lizard_tail.get();
+  if (root::get_event("green_lizard_appear") && !(tail && picked_up(*tail))) set_lizard_tail();
 }
 
 void jack_anim_script::set_lizard_tail() {

@@ -1,5 +1,6 @@
 #pragma once
-// On Jack: the lizard tail he lets fall, shown again on every later visit.
+// On Jack: the lizard tail he lets fall, shown again on every later visit
+// until it is taken.
 #include <string>
 
 #include "platform/core/component.h"

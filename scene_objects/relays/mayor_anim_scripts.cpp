@@ -1,6 +1,7 @@
 #include "scene_objects/relays/mayor_anim_scripts.h"
 
 #include "engine/root/root.h"
+#include "scene_objects/kit/picked_up.h"
 
 namespace game {
 
@@ -10,7 +11,9 @@ void mayor_anim_scripts::describe(platform::ClassBuilder<mayor_anim_scripts>& c)
 }
 
 void mayor_anim_scripts::scene_start() {
-  if (root::get_event("mayor_d_1")) noflan();
+  // Once taken, the pills stay taken.
+  platform::Object* jar = pills.get();
+  if (root::get_event("mayor_d_1") && !(jar && picked_up(*jar))) noflan();
 }
 
 void mayor_anim_scripts::noflan() {

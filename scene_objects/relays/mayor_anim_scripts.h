@@ -1,5 +1,6 @@
 #pragma once
-// On the mayor: the pills he leaves out, shown again on every later visit.
+// On the mayor: the pills he leaves out, shown again on every later visit
+// until they are taken.
 #include "platform/animation/animator.h"
 
 namespace game {

@@ -1,7 +1,10 @@
 #pragma once
-// A story cutscene that scene objects or conversation trees start or continue,
-// with the members those callers rely on. It is a director; its script and the
-// rest of its members are the chapter's own, defined with it.
+// The gamblers' dice game, started by Frank's hotspot once he has the sausage:
+// the dice are handed over and Frank throws (steps 1 to 6, the opening lines
+// only the first time). The dice table then goes on: with the dice the player
+// loses (steps 7 to 9), with the sugar cubes he wins (steps 100 to 105), takes
+// his sausage back and picks up the gold. While a game runs only the table's
+// marker shows.
 #include <string>
 #include <vector>
 
@@ -31,9 +34,16 @@ class gamblers_start_cutscene : public cutscene_director {
   platform::Ref<Hotspot_fade_in_and_out> my_hotspot;
   std::vector<platform::Ref<Hotspot_fade_in_and_out>> hotspot_list;
 
-  void scene_start() override;
+  void scene_start() override {}
   void play_cutscene() override;
   void check_script(int step) override;
+
+  void cid_throws();
+  void dice();
+  void cid_grabs();
+  void cid_end_grab();
+  void sausage_disapear();
+  void reset_hotspots();
 };
 
 }  // namespace game

@@ -1,19 +1,22 @@
 #pragma once
-// A story cutscene that scene objects or conversation trees start or continue,
-// with the members those callers rely on. It is a director; its script and the
-// rest of its members are the chapter's own, defined with it.
+// Mrs Johnson frightened by the horn: her lines, then the player walks to the
+// fallen agenda's spot and bends down. Started by a direct check_script(1).
 #include "engine/cutscenes/cutscene_director.h"
+#include "scene_objects/kit/step_table.h"
 
 namespace game {
 
-// Started by a direct check_script(1).
 class missj_scared_cutscene : public cutscene_director {
   MURKMOOR_COMPONENT(missj_scared_cutscene, cutscene_director)
 
  public:
-  void scene_start() override;
+  void on_create() override;
+  void scene_start() override {}
   void check_script(int step) override;
   void end_cutscene() override;
+
+ private:
+  step_table table_;
 };
 
 }  // namespace game

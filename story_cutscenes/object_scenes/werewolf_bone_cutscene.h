@@ -1,7 +1,7 @@
 #pragma once
-// A story cutscene that scene objects or conversation trees start or continue,
-// with the members those callers rely on. It is a director; its script and the
-// rest of its members are the chapter's own, defined with it.
+// Jack's bone scene, started by his hotspot once he has the bone: the bone
+// flies, Jack fetches it, comes back and drops it (and with it the lizard
+// tail his clip lets fall). The player's body is hidden while the bone flies.
 #include "engine/cutscenes/cutscene_director.h"
 
 namespace platform {
@@ -12,7 +12,6 @@ namespace game {
 
 class Game_Character;
 
-// Jack's bone scene, started with play_cutscene.
 class werewolf_bone_cutscene : public cutscene_director {
   MURKMOOR_COMPONENT(werewolf_bone_cutscene, cutscene_director)
 
@@ -22,7 +21,7 @@ class werewolf_bone_cutscene : public cutscene_director {
   platform::Ref<Game_Character> were_char;
   platform::Ref<platform::Animator> flybone;
 
-  void scene_start() override;
+  void scene_start() override {}
   void check_script(int step) override;
 };
 

@@ -11,8 +11,8 @@
 #include "engine/camera/camera_position.h"
 #include "engine/dialogue/DialogItem.h"
 #include "engine/dialogue/btn_dialog_bh.h"
-#include "engine/lines/talkable_actor_default_bh.h"
 #include "engine/interaction/Interactable_actor.h"
+#include "engine/lines/talkable_actor_default_bh.h"
 #include "platform/audio/audio_system.h"
 #include "support/story_kit.h"
 

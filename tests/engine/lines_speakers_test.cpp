@@ -64,6 +64,19 @@ TEST_F(Speakers, SecondSpeakerOfANameLeavesTheFirstRegistered) {
   EXPECT_TRUE(log().contains("already registered"));
 }
 
+TEST_F(Speakers, AHiddenSpeakerGivesItsNameToOneShownLater) {
+  auto* stand_in = actor("rino");
+  stand_in->object().set_active(false);
+  auto* shown = actor("rino");
+  EXPECT_EQ(g().scene_actors["rino"].get(), shown);
+  EXPECT_FALSE(log().contains("already registered"));
+  stand_in->object().set_active(true);
+  auto* third = actor("rino");
+  EXPECT_EQ(g().scene_actors["rino"].get(), shown) << "a shown speaker keeps its name";
+  EXPECT_NE(third, shown);
+  EXPECT_TRUE(log().contains("already registered"));
+}
+
 TEST_F(Speakers, LineAnimationSetsTheTalkingFlagAndFiresItsTrigger) {
   struct Case {
     const char* anim;

@@ -239,11 +239,13 @@ TEST_F(FilledTextTable, EveryOtherEntryHasAnEnglishText) {
   EXPECT_EQ(with_english, 4904);
 }
 
+// The player falls with his own cry in the hall and picks his own last words at the
+// door, so one line moved from Vigo to the player.
 TEST_F(FilledTextTable, SpeakerTotals) {
   const std::map<std::string, int> expected = {
-      {"", 2443},        {"cid", 669},     {"door", 146},   {"foxy", 139},       {"t", 125},
+      {"", 2444},        {"cid", 669},     {"door", 146},   {"foxy", 139},       {"t", 125},
       {"moongose", 113}, {"walrus", 75},   {"imp", 71},     {"dark", 67},        {"gio", 64},
-      {"pedro", 60},     {"pig", 60},      {"vigo", 53},    {"bob", 48},         {"missj", 45},
+      {"pedro", 60},     {"pig", 60},      {"vigo", 52},    {"bob", 48},         {"missj", 45},
       {"toad", 44},      {"spider", 44},   {"jack", 43},    {"jeff", 41},        {"merk", 40},
       {"martine", 37},   {"dan", 35},      {"mayor", 34},   {"ghost", 32},       {"frank", 30},
       {"betsy", 29},     {"vm", 29},       {"dom", 28},     {"rino", 27},        {"tito", 26},
@@ -271,6 +273,8 @@ TEST_F(FilledTextTable, SpeakersThatScenesRelyOn) {
       {"endch1_", 1, {"", "", "", "", "", "vigo", "vigo", "", "", "vigo", "vigo", "vigo"}},
       {"endch1_", 14, {"", "vigo", "vigo", "vigo", "vigo", "", "", "", ""}},
       {"cid_vigo_front_", 1, {"", "vigo", "vigo", "vigo", "", "", "", "vigo", "", "vigo"}},
+      // The last choice at the door is the player's, and so is his cry in the hall.
+      {"cid_vigo_front_d2_", 1, {"", "vigo", ""}},
       {"darkalb_fsttime_", 1, {"dark", "dark", "dark", "",     "dark", "dark", "", "dark",
                                "jean", "dark", "dark", "",     "dark", "",     "", "",
                                "dark", "dark", "dark", "dark", "dark", "jean", "", "dark"}},

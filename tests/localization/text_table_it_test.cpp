@@ -144,7 +144,7 @@ TEST(ItalianColumn, FollowsItalianTypographyAndTheTableLimits) {
 }
 
 // The talking door's puzzle: the serial number, the terminal number (one term
-// throughout, where the English also says "central number"), the colour and
+// throughout, as in the English), the colour and
 // the password the door gives are the ones the player's answers use.
 TEST(ItalianColumn, TheDoorPuzzleStillAddsUp) {
   EXPECT_EQ(italian("dh_door_2a1b_12"), "Due. Tre, uno, quattro, due.");

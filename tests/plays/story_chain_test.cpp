@@ -2,12 +2,14 @@
 // chapter's play from its start save, to the final act's end screen. Each play
 // needs exit 0, and each chapter's start save holds what the play before it
 // ended with: the story's events and the items held, replayed from that play's
-// state trace over its own start. Until every chapter's play and save ship,
+// state trace over its own start (but for what the scene a save resumes in
+// records by itself on arrival). Until every chapter's play and save ship,
 // the chain is skipped, naming what it waits for.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/saves/Game.h"
 #include "engine/saves/save_file.h"
@@ -48,7 +52,28 @@ std::string read(const fs::path& p) {
 struct Story {
   std::set<std::string> events;
   std::map<std::string, int> items;
+  std::string scene;  // where a save resumes
 };
+
+void first_time_events(const nlohmann::json& objects, std::set<std::string>& out) {
+  if (!objects.is_array()) return;
+  for (const auto& o : objects) {
+    for (const auto& c : o.value("components", nlohmann::json::array()))
+      if (c.value("class", "") == "cutscene_first_time") out.insert(c.value("event_name", ""));
+    if (o.contains("children")) first_time_events(o["children"], out);
+  }
+}
+
+// The events the scene records by itself on arrival: a save resuming there
+// records them again, so it need not hold them.
+std::set<std::string> recorded_on_arrival(const std::string& scene) {
+  std::set<std::string> out;
+  const fs::path file = kSource / "content/scenes" / (scene + ".json");
+  if (!fs::exists(file)) return out;
+  const nlohmann::json doc = nlohmann::json::parse(read(file), nullptr, false);
+  if (doc.is_object()) first_time_events(doc.value("objects", nlohmann::json::array()), out);
+  return out;
+}
 
 Story start_of(const fs::path& save) {
   Story s;
@@ -63,6 +88,7 @@ Story start_of(const fs::path& save) {
   const game::Game& g = decoded.games->at(0);
   s.events.insert(g.saved_events.begin(), g.saved_events.end());
   for (const game::Inventory_item& i : g.inventory) s.items[i.name] = i.quantity;
+  s.scene = g.pantalla_actual;
   return s;
 }
 
@@ -126,7 +152,16 @@ TEST(StoryChain, PlaysFromANewGameToTheEndScreenEachChapterStartingWhereTheLastE
     SCOPED_TRACE(link.script);
     Story story = *link.save ? start_of(kSource / "content/saves" / link.save) : Story{};
     if (!first) {
-      EXPECT_EQ(story.events, ended.events) << link.save << " holds other events";
+      for (const std::string& e : recorded_on_arrival(story.scene))
+        if (!story.events.count(e)) ended.events.erase(e);
+      std::vector<std::string> missing, extra;
+      std::set_difference(ended.events.begin(), ended.events.end(), story.events.begin(),
+                          story.events.end(), std::back_inserter(missing));
+      std::set_difference(story.events.begin(), story.events.end(), ended.events.begin(),
+                          ended.events.end(), std::back_inserter(extra));
+      EXPECT_EQ(story.events, ended.events)
+          << link.save << " holds other events: without " << ::testing::PrintToString(missing)
+          << ", with " << ::testing::PrintToString(extra);
       EXPECT_EQ(story.items, ended.items) << link.save << " holds other items";
     }
     first = false;

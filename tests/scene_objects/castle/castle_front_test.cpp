@@ -127,8 +127,11 @@ TEST_F(CastleFront, TheDoorLeadsIntoTheHallUntilActTwo) {
   ASSERT_TRUE(until([&] { return run().scenes().active_scene_name() == "cid_hall"; }, 2000));
   EXPECT_EQ(g().player_spawn, "step_position_hall_front_door");
 
+  // In act 2 once Vigo's door scene is over (chapter I's closing, which plays
+  // on the first entry in act 2).
   Strings events = after_the_prelude;
   events.push_back("act2");
+  events.push_back("vigo_front_door");
   enter("cid_castle_front", events);
   ASSERT_TRUE(act("front_props/frontcast_door", "look"));
   EXPECT_THAT(voiced, ElementsAre("frontcast_door_exam")) << "a tap opens the verb menu now";
