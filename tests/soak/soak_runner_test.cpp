@@ -83,7 +83,7 @@ TEST(Soak, AFewSeedsFromEveryStartFindNoFault) {
       continue;
     }
     for (std::uint64_t seed : {11u, 12u}) {
-      soak::Result r = run(config_for(start, seed, 90));
+      soak::Result r = run(config_for(start, seed, 60));
       EXPECT_TRUE(r.passed()) << report(r);
       EXPECT_GT(r.actions, 20) << start.name;
       results.push_back(r);

@@ -34,11 +34,17 @@ double heap_in_use() {
   return static_cast<double>(m.uordblks + m.hblkhd);
 }
 
+std::size_t objects_under(const platform::Object& o) {
+  std::size_t n = 1;
+  for (const platform::Object* c : o.children()) n += objects_under(*c);
+  return n;
+}
+
+// The objects under persistent roots, bare ones included.
 std::size_t persistent_objects(platform::Run& run) {
   std::size_t n = 0;
   for (const platform::Object* root : run.roots())
-    if (root->persistent())
-      n += 1 + root->get_components_in_children<platform::Component>(true).size();
+    if (root->persistent()) n += objects_under(*root);
   return n;
 }
 
