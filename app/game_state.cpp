@@ -2,12 +2,18 @@
 
 #include "engine/characters/Game_Character.h"
 #include "engine/cutscenes/Idirectable.h"
+#include "engine/dialogue/Dialog.h"
+#include "engine/dialogue/DialogItem.h"
+#include "engine/dialogue/Dialog_item.h"
 #include "engine/dialogue/Dialog_tree.h"
+#include "engine/dialogue/btn_dialog_bh.h"
+#include "engine/dialogue/dialog_collider_mouseEvents_bh.h"
 #include "engine/lines/floating_text_manager.h"
 #include "engine/root/root.h"
 #include "engine/scenes/screen_fade_bh.h"
 #include "platform/core/object.h"
 #include "platform/core/run.h"
+#include "platform/physics/collider.h"
 
 namespace app {
 
@@ -64,6 +70,40 @@ std::string busy_reason(platform::Run& run) {
   if (game::Game_Character* player = s.player_script.get(); player && player->path)
     return "the player walks";
   return {};
+}
+
+std::vector<ShownChoice> shown_choices() {
+  std::vector<ShownChoice> out;
+  game::Dialog_tree* tree = game::root::state().current_dialog_tree.get();
+  if (!tree) return out;
+  auto key_of = [tree](int index) -> std::string {
+    if (index < 0 || index >= static_cast<int>(tree->current_items.size())) return {};
+    return tree->current_items[static_cast<std::size_t>(index)]->title;
+  };
+  if (tree->oldDialog) {
+    for (auto& ref : tree->btn_items) {
+      game::btn_dialog_bh* button = ref.get();
+      if (!button || button->destroying() || !button->object().active_in_hierarchy()) continue;
+      const platform::Object* target = &button->object();
+      // A button may take its taps through a child collider that forwards them.
+      if (!target->get_component<platform::Collider>())
+        for (auto* relay :
+             button->object().get_components_in_children<game::dialog_collider_mouseEvents_bh>())
+          if (relay->get_component<platform::Collider>()) {
+            target = &relay->object();
+            break;
+          }
+      out.push_back({key_of(button->item_indx), target});
+    }
+    return out;
+  }
+  game::Dialog* panel = game::root::state().dialog.get();
+  if (!panel || !panel->object().active_in_hierarchy() || panel->dialogTree.get() != tree)
+    return out;
+  for (auto& ref : panel->itemsObject)
+    if (game::DialogItem* line = ref.get(); line && !line->destroying())
+      out.push_back({key_of(line->itemIndex), &line->object()});
+  return out;
 }
 
 }  // namespace app

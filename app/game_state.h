@@ -2,6 +2,7 @@
 // What a play reads of the game's own state, in words for its messages and
 // trace: names of objects and components, and whether the game is idle.
 #include <string>
+#include <vector>
 
 namespace platform {
 class Run;
@@ -29,6 +30,14 @@ std::string busy_reason(platform::Run& run);
 
 // Why input is blocked, as far as the state tells; "" when it is free.
 std::string blocked_reason(platform::Run& run);
+
+// One choice a conversation shows: its text key and what a player taps.
+struct ShownChoice {
+  std::string key;
+  const platform::Object* object = nullptr;
+};
+// The choices the current tree shows, on the choice panel or as world-space buttons.
+std::vector<ShownChoice> shown_choices();
 
 template <class T>
 std::string component_name(const T* p) {

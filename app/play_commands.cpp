@@ -6,12 +6,7 @@
 
 #include "engine/characters/Control_Player_Input.h"
 #include "engine/characters/Game_Character.h"
-#include "engine/dialogue/Dialog.h"
-#include "engine/dialogue/DialogItem.h"
-#include "engine/dialogue/Dialog_item.h"
 #include "engine/dialogue/Dialog_tree.h"
-#include "engine/dialogue/btn_dialog_bh.h"
-#include "engine/dialogue/dialog_collider_mouseEvents_bh.h"
 #include "engine/interaction/Interactable_object.h"
 #include "engine/interaction/Inventory_bh.h"
 #include "engine/interaction/btn_inv_change_page.h"
@@ -88,46 +83,6 @@ const Object* inactive_ancestor(const Object* o) {
 
 game::floating_text_manager* line_player() {
   return game::root::state().text_manager.get();
-}
-
-struct ShownChoice {
-  std::string key;
-  const Object* object = nullptr;  // what a player taps
-};
-
-// The choices a tree now shows, on the choice panel or as world-space buttons.
-std::vector<ShownChoice> shown_choices() {
-  std::vector<ShownChoice> out;
-  game::Dialog_tree* tree = game::root::state().current_dialog_tree.get();
-  if (!tree) return out;
-  auto key_of = [tree](int index) -> std::string {
-    if (index < 0 || index >= static_cast<int>(tree->current_items.size())) return {};
-    return tree->current_items[static_cast<std::size_t>(index)]->title;
-  };
-  if (tree->oldDialog) {
-    for (auto& ref : tree->btn_items) {
-      game::btn_dialog_bh* button = ref.get();
-      if (!button || button->destroying() || !button->object().active_in_hierarchy()) continue;
-      const Object* target = &button->object();
-      // A button may take its taps through a child collider that forwards them.
-      if (!target->get_component<platform::Collider>())
-        for (auto* relay :
-             button->object().get_components_in_children<game::dialog_collider_mouseEvents_bh>())
-          if (relay->get_component<platform::Collider>()) {
-            target = &relay->object();
-            break;
-          }
-      out.push_back({key_of(button->item_indx), target});
-    }
-    return out;
-  }
-  game::Dialog* panel = game::root::state().dialog.get();
-  if (!panel || !panel->object().active_in_hierarchy() || panel->dialogTree.get() != tree)
-    return out;
-  for (auto& ref : panel->itemsObject)
-    if (game::DialogItem* line = ref.get(); line && !line->destroying())
-      out.push_back({key_of(line->itemIndex), &line->object()});
-  return out;
 }
 
 int inventory_index(const std::string& item) {

@@ -28,11 +28,14 @@ if(TARGET test_plays)
   add_dependencies(test_plays murkmoor)
 endif()
 
+# The soak's tests run its sessions in process.
+if(TARGET test_soak)
+  target_link_libraries(test_soak PRIVATE murkmoor_soak_runner)
+endif()
+
 # The chapter saves are made in a test from a play run in the test's own process:
-# it takes the executable's sources, all but its entry point.
+# it takes the executable's parts, all but its entry point.
 if(TARGET test_app)
-  file(GLOB app_play_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/*.cpp)
-  list(REMOVE_ITEM app_play_srcs ${PROJECT_SOURCE_DIR}/app/main.cpp)
-  target_sources(test_app PRIVATE ${app_play_srcs})
+  target_link_libraries(test_app PRIVATE murkmoor_play)
   target_include_directories(test_app PRIVATE ${PROJECT_SOURCE_DIR}/app)
 endif()

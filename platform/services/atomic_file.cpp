@@ -23,8 +23,8 @@ std::filesystem::path temporary_path_for(const std::filesystem::path& target) {
   return tmp;
 }
 
-bool write_file_atomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
-                           std::string& error) {
+bool write_temporary_file(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                          std::string& error) {
   const std::filesystem::path tmp = temporary_path_for(target);
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
@@ -55,6 +55,13 @@ bool write_file_atomically(const std::filesystem::path& target, std::span<const 
     ::unlink(tmp.c_str());
     return false;
   }
+  return true;
+}
+
+bool write_file_atomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                           std::string& error) {
+  if (!write_temporary_file(target, bytes, error)) return false;
+  const std::filesystem::path tmp = temporary_path_for(target);
   if (std::rename(tmp.c_str(), target.c_str()) != 0) {
     error = errno_text("cannot rename the temporary file");
     ::unlink(tmp.c_str());

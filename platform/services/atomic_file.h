@@ -15,6 +15,11 @@ using Bytes = std::vector<std::uint8_t>;
 // The temporary file a write of `target` goes through.
 std::filesystem::path temporary_path_for(const std::filesystem::path& target);
 
+// Writes and syncs the temporary file of `target` only; the target is untouched.
+// True on success; otherwise `error` says why and no temporary file is left.
+bool write_temporary_file(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                          std::string& error);
+
 // True on success; otherwise `error` says why and the target is as it was.
 bool write_file_atomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                            std::string& error);

@@ -94,7 +94,21 @@ std::optional<Bytes> Files::read(std::string_view name) {
 
 bool Files::write(std::string_view name, std::span<const std::uint8_t> bytes) {
   if (!check_name(name, "write")) return false;
-  auto fault = take_fault(name, {FileFault::write_failure, FileFault::disk_full});
+  if (killed_) return false;
+  auto fault = take_fault(
+      name, {FileFault::write_failure, FileFault::disk_full, FileFault::killed_before_rename});
+  if (fault == FileFault::killed_before_rename) {
+    killed_ = true;
+    if (dir_.empty()) {
+      memory_.insert_or_assign(std::string(name) + ".tmp-write", Bytes(bytes.begin(), bytes.end()));
+    } else {
+      std::string error;
+      write_temporary_file(disk_path(name), bytes, error);
+    }
+    run_.log().error("files: the write of " + path_of(name) +
+                     " was killed before its rename; the folder is left as it was");
+    return false;
+  }
   if (fault) {
     run_.log().error(
         "files: cannot write " + path_of(name) + ": " +
@@ -119,6 +133,7 @@ bool Files::write(std::string_view name, std::span<const std::uint8_t> bytes) {
 
 bool Files::remove(std::string_view name) {
   if (!check_name(name, "remove")) return false;
+  if (killed_) return false;
   if (dir_.empty()) return memory_.erase(std::string(name)) > 0;
   std::error_code ec;
   bool removed = std::filesystem::remove(disk_path(name), ec);
@@ -128,6 +143,7 @@ bool Files::remove(std::string_view name) {
 
 bool Files::rename(std::string_view from, std::string_view to) {
   if (!check_name(from, "rename") || !check_name(to, "rename")) return false;
+  if (killed_) return false;
   if (!exists(from)) {
     run_.log().warning("files: cannot rename " + path_of(from) + ": no such file");
     return false;

@@ -23,6 +23,10 @@ enum class FileFault {
   short_read,     // the read returns only the first half of the file
   write_failure,  // the write fails, the old file stays whole
   disk_full,      // the same, reported as no space left
+  // The process dies inside the write: the temporary file is written, the rename
+  // never happens. The target stays as it was, and from then on the folder is
+  // left as the dead process left it: every write, rename and remove is refused.
+  killed_before_rename,
 };
 
 class Files {
@@ -48,6 +52,8 @@ class Files {
   // fail as the fault says; times < 0 keeps failing until cleared.
   void inject(FileFault fault, std::string name = {}, int times = 1);
   void clear_faults();
+  // A write was killed before its rename: whoever drives the run ends it now.
+  bool killed() const { return killed_; }
 
  private:
   struct Fault {
@@ -65,6 +71,7 @@ class Files {
   std::filesystem::path dir_;
   std::map<std::string, Bytes, std::less<>> memory_;
   std::vector<Fault> faults_;
+  bool killed_ = false;
 };
 
 }  // namespace platform

@@ -190,3 +190,44 @@ TEST(FilesOnDisk, FilesOutliveTheRun) {
   platform::Run run(config);
   EXPECT_EQ(text_of(run.files().read("/snapshot_3")), "png");
 }
+
+TEST(FilesOnDisk, AWriteKilledBeforeItsRenameLeavesTheOldFileForTheNextRun) {
+  TempFolder folder;
+  RunConfig config;
+  config.data_dir = folder.path();
+  {
+    platform::Run run(config);
+    ASSERT_TRUE(run.files().write("/save.gd", bytes_of("old")));
+    run.files().inject(FileFault::killed_before_rename, "/save.gd");
+    EXPECT_FALSE(run.files().killed());
+    EXPECT_FALSE(run.files().write("/save.gd", bytes_of("new")));
+    EXPECT_TRUE(run.files().killed());
+    EXPECT_TRUE(run.log().contains("killed before its rename"));
+    // The process is gone: nothing more reaches the folder.
+    EXPECT_FALSE(run.files().write("/snapshot_0", bytes_of("png")));
+    EXPECT_FALSE(run.files().remove("/save.gd"));
+    EXPECT_FALSE(run.files().rename("/save.gd", "/other.gd"));
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"save.gd", "save.gd.tmp-write"}));
+    EXPECT_EQ(servicestest::read_text(folder.path() / "save.gd"), "old");
+    EXPECT_EQ(servicestest::read_text(platform::temporary_path_for(folder.path() / "save.gd")),
+              "new");
+  }
+  // The next start finds the previous file, and its first write takes the place of both.
+  platform::Run run(config);
+  EXPECT_FALSE(run.files().killed());
+  EXPECT_EQ(text_of(run.files().read("/save.gd")), "old");
+  ASSERT_TRUE(run.files().write("/save.gd", bytes_of("next")));
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"save.gd"});
+  EXPECT_EQ(text_of(run.files().read("/save.gd")), "next");
+}
+
+TEST(FilesInMemory, AWriteKilledBeforeItsRenameKeepsTheOldFile) {
+  platform::Run run;
+  ASSERT_TRUE(run.files().write("/save.gd", bytes_of("old")));
+  run.files().inject(FileFault::killed_before_rename);
+  EXPECT_FALSE(run.files().write("/save.gd", bytes_of("new")));
+  EXPECT_TRUE(run.files().killed());
+  EXPECT_EQ(text_of(run.files().read("/save.gd")), "old");
+  EXPECT_FALSE(run.files().write("/save.gd", bytes_of("again")));
+  EXPECT_EQ(text_of(run.files().read("/save.gd")), "old");
+}
