@@ -218,12 +218,8 @@ TEST_F(ChapterOnePlay, EachLineThePlayerSaysIsThePlayersInTheTable) {
 
 TEST_F(ChapterOnePlay, LeavesNoDirectorRunningAndInputFreeAtTheEnd) {
   ASSERT_EQ(trace_.code, 0) << trace_.err;
-  int starts = 0, ends = 0;
-  for (const std::string& s : trace_.of("state")) {
-    starts += s.starts_with("director start ");
-    ends += s.starts_with("director end ");
-  }
-  EXPECT_EQ(starts, ends) << "every story scene comes to its end";
+  EXPECT_TRUE(chapter_play::every_director_ends(trace_.of("state")))
+      << "every story scene comes to its end";
   ASSERT_FALSE(trace_.of("state").empty());
   EXPECT_EQ(trace_.of("state").back(), "input free");
 }
@@ -333,12 +329,7 @@ TEST_F(ChapterOneSidePlays, TheOfficeTheDryRampAndTheWalletShownFirst) {
        "event mangslips", "line diag_monggrav_h_returnok by cid", "item romkeys +1 (held 2)",
        "event walletshow", "line foxy_item_wallet_cantgo_2 by mhouse_foxy_romero",
        "event rabitfootshow", "event foxyleaves3keys", "item romkeys +1 (held 3)", "input free"}));
-  int starts = 0, ends = 0;
-  for (const std::string& s : state) {
-    starts += s.starts_with("director start ");
-    ends += s.starts_with("director end ");
-  }
-  EXPECT_EQ(starts, ends) << "every story scene comes to its end";
+  EXPECT_TRUE(chapter_play::every_director_ends(state)) << "every story scene comes to its end";
   EXPECT_EQ(std::count(state.begin(), state.end(), "event act2"), 0);
   EXPECT_THAT(others_lines_said_by_the_player(failures_), ::testing::IsEmpty());
 }

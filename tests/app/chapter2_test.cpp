@@ -185,12 +185,8 @@ TEST_F(ChapterTwoPlay, TheStoryRecordsTheChainInItsOrder) {
 
 TEST_F(ChapterTwoPlay, LeavesNoDirectorRunningAndInputFreeAtTheEnd) {
   ASSERT_EQ(trace_.code, 0) << trace_.err;
-  int starts = 0, ends = 0;
-  for (const std::string& s : trace_.of("state")) {
-    starts += s.starts_with("director start ");
-    ends += s.starts_with("director end ");
-  }
-  EXPECT_EQ(starts, ends) << "every story scene comes to its end";
+  EXPECT_TRUE(chapter_play::every_director_ends(trace_.of("state")))
+      << "every story scene comes to its end";
   ASSERT_FALSE(trace_.of("state").empty());
   EXPECT_EQ(trace_.of("state").back(), "input free");
 }

@@ -57,4 +57,14 @@ Trace play(const fs::path& executable, const fs::path& dir, const std::string& s
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult every_director_ends(const std::vector<std::string>& state) {
+  int starts = 0, ends = 0;
+  for (const std::string& s : state) {
+    starts += s.starts_with("director start ");
+    ends += s.starts_with("director end ");
+  }
+  if (starts == ends) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << starts << " started, " << ends << " ended";
+}
+
 }  // namespace chapter_play

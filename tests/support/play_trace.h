@@ -28,4 +28,7 @@ Trace play(const std::filesystem::path& executable, const std::filesystem::path&
 ::testing::AssertionResult in_order(const std::vector<std::string>& all,
                                     const std::vector<std::string>& wanted);
 
+// As many "director start" lines as "director end" lines among `state`.
+::testing::AssertionResult every_director_ends(const std::vector<std::string>& state);
+
 }  // namespace chapter_play
