@@ -11,27 +11,20 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "chapter1_save_kit.h"
 #include "engine/root/root.h"
 #include "engine/saves/save_file.h"
-#include "engine/saves/saveload_bh.h"
-#include "frontend/install_hooks.h"
+#include "in_process_play.h"
 #include "input_script.h"
 #include "localization/text_table_rows.h"
 #include "platform/core/object.h"
 #include "platform/core/run.h"
-#include "platform/input/input.h"
-#include "platform/scene_data/content_folder.h"
-#include "save_file_copy.h"
-#include "script_player.h"
-#include "story_record.h"
+#include "support/card_arrival.h"
+#include "support/chapter_save.h"
+#include "support/play_trace.h"
 
 namespace {
 
@@ -40,37 +33,13 @@ using ::testing::ElementsAreArray;
 
 const fs::path kSource = MURKMOOR_SOURCE_DIR;
 
-std::string read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// `wanted` appears in `all` in this order, other lines between.
-::testing::AssertionResult in_order(const std::vector<std::string>& all,
-                                    const std::vector<std::string>& wanted) {
-  auto at = all.begin();
-  for (const std::string& w : wanted) {
-    at = std::find(at, all.end(), w);
-    if (at == all.end()) return ::testing::AssertionFailure() << "'" << w << "' not in order";
-    ++at;
-  }
-  return ::testing::AssertionSuccess();
-}
-
-// What a game holds: its items with their counts, those it has none of left out.
-std::map<std::string, int> held(const game::Game& g) {
-  std::map<std::string, int> out;
-  for (const game::Inventory_item& i : g.inventory)
-    if (i.quantity > 0) out[i.name] = i.quantity;
-  return out;
-}
+using chapter_play::held;
+using chapter_play::in_order;
 
 // The keys of the trace's lines the player says that the table gives to
 // another speaker: a speaker missing when a tree builds its lines (Vigo, shown
 // only once his scene starts) leaves his lines to the player.
-std::vector<std::string> others_lines_said_by_the_player(const chapter1_plays::Trace& t) {
+std::vector<std::string> others_lines_said_by_the_player(const chapter_play::Trace& t) {
   std::map<std::string, std::string> speaker;
   for (const game::TextTableRow& r : game::text_table_rows())
     speaker[std::string(r.key)] = std::string(r.actor);
@@ -90,8 +59,9 @@ class ChapterOnePlay : public ::testing::Test {
            ("chapter1_" + std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    trace_ = chapter1_plays::play(dir_ / "exe", (kSource / "content/scripts/chapter1.txt").string(),
-                                  (kSource / "content/saves/chapter1.gd").string());
+    trace_ = chapter_play::play(MURKMOOR_EXECUTABLE, dir_ / "exe",
+                                (kSource / "content/scripts/chapter1.txt").string(),
+                                (kSource / "content/saves/chapter1.gd").string());
     play_in_process();
   }
   static void TearDownTestSuite() { fs::remove_all(dir_); }
@@ -100,74 +70,42 @@ class ChapterOnePlay : public ::testing::Test {
   // chapter II's start: in the castle front, where the card after the trap
   // puts the player.
   static void play_in_process() {
-    std::vector<app::ScriptStep> steps;
-    error_ = app::parse_script(read(kSource / "content/scripts/chapter1.txt"), steps);
-    if (!error_.empty()) return;
-    platform::RunConfig config;
-    config.content_dir = kSource / "content";
-    config.data_dir = dir_ / "in_process" / "data";
-    config.config_dir = dir_ / "in_process" / "config";
-    config.seed = 1;
-    config.frame_time = 1.0f / 60.0f;
-    platform::Run run(config);
-    game::install_frontend_hooks();
-    app::StoryRecord record(run, false);
-    record.install();
-    error_ = app::copy_save_file(run, read(kSource / "content/saves/chapter1.gd"));
-    if (!error_.empty()) return;
-    platform::ContentReport content = platform::load_content(run, config.content_dir);
-    if (!content.ok()) {
-      error_ = "the content is refused";
-      return;
-    }
-    run.input().set_touch_screen(true);
-    run.scenes().load(content.first_scene);
     // The failure play starts where the main play leaves the mayor's house
     // after the first kick-out: its automatic save there.
-    int exits = 0;
-    auto leave = std::find_if(steps.begin(), steps.end(), [&](const app::ScriptStep& s) {
-      return s.kind == app::ScriptStep::Kind::tap_object && s.name == "mayor_house_exit" &&
-             ++exits == 2;
-    });
-    const std::vector<app::ScriptStep> before(steps.begin(), leave);
-    const std::vector<app::ScriptStep> after(leave, steps.end());
-    app::ScriptPlayer player(run, std::nullopt, record);
-    if (player.play(before) != app::ScriptPlayer::End::finished) {
-      error_ = player.failure();
-      return;
-    }
-    const std::string saved = read(config.data_dir / game::saveload_bh::state().filename.substr(1));
-    failures_start_.assign(saved.begin(), saved.end());
-    if (player.play(after) != app::ScriptPlayer::End::finished) {
-      error_ = player.failure();
-      return;
-    }
-    scene_at_end_ = run.scenes().active_scene_name();
-    spawn_at_end_ = game::root::state().player_spawn;
-
-    std::vector<game::Game> slots = game::saveload_bh::state().savedGames;
-    game::Game& g = slots.at(static_cast<std::size_t>(game::saveload_bh::state().current_save));
-    g = game::saveload_bh::get_currentGame();
-    g.pantalla_actual = scene_at_end_;
-    for (platform::Object* o : run.find_all_with_tag("Respawn"))
-      if (o->name() == spawn_at_end_) {
-        g.char_position_x = o->position().x;
-        g.char_position_y = o->position().y;
-      }
-    g.save_date();
-    g.save_time_played(static_cast<int>(run.time()) - game::root::state().time_start_sesion);
-    g.change = false;
-    chapter_two_ = game::encode_save_list(slots);
+    auto leave = [](const std::vector<app::ScriptStep>& steps) {
+      int exits = 0;
+      auto at = std::find_if(steps.begin(), steps.end(), [&](const app::ScriptStep& s) {
+        return s.kind == app::ScriptStep::Kind::tap_object && s.name == "mayor_house_exit" &&
+               ++exits == 2;
+      });
+      return static_cast<std::size_t>(at - steps.begin());
+    };
+    auto at_the_spawn = [](platform::Run& run, game::Game& g) {
+      g.pantalla_actual = run.scenes().active_scene_name();
+      for (platform::Object* o : run.find_all_with_tag("Respawn"))
+        if (o->name() == game::root::state().player_spawn) {
+          g.char_position_x = o->position().x;
+          g.char_position_y = o->position().y;
+        }
+    };
+    const chapter_play::InProcessPlay played =
+        chapter_play::play_in_process(dir_ / "in_process", kSource / "content/scripts/chapter1.txt",
+                                      kSource / "content/saves/chapter1.gd", at_the_spawn, leave);
+    error_ = played.error;
+    scene_at_end_ = played.scene_at_end;
+    spawn_at_end_ = played.spawn_at_end;
+    chapter_two_ = played.save;
+    failures_start_ = played.saved_at_cut;
   }
 
   static fs::path dir_;
-  static chapter1_plays::Trace trace_;
+  static chapter_play::Trace trace_;
   static std::string error_, scene_at_end_, spawn_at_end_;
   static std::vector<std::uint8_t> chapter_two_, failures_start_;
 };
 
 fs::path ChapterOnePlay::dir_;
-chapter1_plays::Trace ChapterOnePlay::trace_;
+chapter_play::Trace ChapterOnePlay::trace_;
 std::string ChapterOnePlay::error_;
 std::string ChapterOnePlay::scene_at_end_;
 std::string ChapterOnePlay::spawn_at_end_;
@@ -280,12 +218,8 @@ TEST_F(ChapterOnePlay, EachLineThePlayerSaysIsThePlayersInTheTable) {
 
 TEST_F(ChapterOnePlay, LeavesNoDirectorRunningAndInputFreeAtTheEnd) {
   ASSERT_EQ(trace_.code, 0) << trace_.err;
-  int starts = 0, ends = 0;
-  for (const std::string& s : trace_.of("state")) {
-    starts += s.starts_with("director start ");
-    ends += s.starts_with("director end ");
-  }
-  EXPECT_EQ(starts, ends) << "every story scene comes to its end";
+  EXPECT_TRUE(chapter_play::every_director_ends(trace_.of("state")))
+      << "every story scene comes to its end";
   ASSERT_FALSE(trace_.of("state").empty());
   EXPECT_EQ(trace_.of("state").back(), "input free");
 }
@@ -294,7 +228,7 @@ TEST_F(ChapterOnePlay, ChapterTwosStartIsTheStateTheCardAfterTheTrapLeadsTo) {
   ASSERT_EQ(error_, "");
   EXPECT_EQ(scene_at_end_, "cid_castle_front");
   EXPECT_EQ(spawn_at_end_, "step_position_cid_escape") << "the card's spawn point";
-  EXPECT_EQ(chapter1_plays::keep_save(kSource / "content/saves/chapter2.gd", chapter_two_), "");
+  EXPECT_EQ(chapter_play::keep_save(kSource / "content/saves/chapter2.gd", chapter_two_), "");
 
   game::DecodedSaves saves = game::decode_save_list(chapter_two_);
   ASSERT_TRUE(saves.games) << saves.error;
@@ -313,8 +247,7 @@ TEST_F(ChapterOnePlay, ChapterTwosStartIsTheStateTheCardAfterTheTrapLeadsTo) {
 TEST_F(ChapterOnePlay, TheFailurePlaysStartIsTheMayorsHouseAfterTheFirstKickOut) {
   ASSERT_EQ(error_, "");
   EXPECT_EQ(
-      chapter1_plays::keep_save(kSource / "content/saves/chapter1_failures.gd", failures_start_),
-      "");
+      chapter_play::keep_save(kSource / "content/saves/chapter1_failures.gd", failures_start_), "");
   game::DecodedSaves saves = game::decode_save_list(failures_start_);
   ASSERT_TRUE(saves.games) << saves.error;
   const game::Game& g = saves.games->at(0);
@@ -331,9 +264,9 @@ TEST_F(ChapterOnePlay, TheFailurePlaysStartIsTheMayorsHouseAfterTheFirstKickOut)
 // chapter I's start with the play's events and items applied in their order.
 TEST_F(ChapterOnePlay, ChapterTwosStartHoldsWhatThePlayRecorded) {
   ASSERT_EQ(trace_.code, 0) << trace_.err;
-  game::Game expected = chapter1_plays::slot0(kSource / "content/saves/chapter1.gd");
-  chapter1_plays::apply_trace(expected, trace_);
-  const game::Game shipped = chapter1_plays::slot0(kSource / "content/saves/chapter2.gd");
+  game::Game expected = chapter_play::slot0(kSource / "content/saves/chapter1.gd");
+  chapter_play::apply_trace(expected, trace_);
+  const game::Game shipped = chapter_play::slot0(kSource / "content/saves/chapter2.gd");
   EXPECT_THAT(shipped.saved_events, ElementsAreArray(expected.saved_events));
   EXPECT_EQ(held(shipped), held(expected));
   EXPECT_EQ(shipped.pantalla_actual, "cid_castle_front");
@@ -344,22 +277,22 @@ class ChapterOneSidePlays : public ::testing::Test {
   static void SetUpTestSuite() {
     dir_ = fs::path(MURKMOOR_BINARY_DIR) / "test_tmp" / "app" /
            ("chapter1_side_" + std::to_string(getpid()));
-    side_ = chapter1_plays::play(dir_ / "side",
-                                 (kSource / "content/scripts/chapter1_side.txt").string(),
-                                 (kSource / "content/saves/chapter1.gd").string());
-    failures_ = chapter1_plays::play(dir_ / "failures",
-                                     (kSource / "content/scripts/chapter1_failures.txt").string(),
-                                     (kSource / "content/saves/chapter1_failures.gd").string());
+    side_ = chapter_play::play(MURKMOOR_EXECUTABLE, dir_ / "side",
+                               (kSource / "content/scripts/chapter1_side.txt").string(),
+                               (kSource / "content/saves/chapter1.gd").string());
+    failures_ = chapter_play::play(MURKMOOR_EXECUTABLE, dir_ / "failures",
+                                   (kSource / "content/scripts/chapter1_failures.txt").string(),
+                                   (kSource / "content/saves/chapter1_failures.gd").string());
   }
   static void TearDownTestSuite() { fs::remove_all(dir_); }
 
   static fs::path dir_;
-  static chapter1_plays::Trace side_, failures_;
+  static chapter_play::Trace side_, failures_;
 };
 
 fs::path ChapterOneSidePlays::dir_;
-chapter1_plays::Trace ChapterOneSidePlays::side_;
-chapter1_plays::Trace ChapterOneSidePlays::failures_;
+chapter_play::Trace ChapterOneSidePlays::side_;
+chapter_play::Trace ChapterOneSidePlays::failures_;
 
 TEST_F(ChapterOneSidePlays, TheHeldDoorLetGoAndTheCastlesSidePaths) {
   ASSERT_EQ(side_.code, 0) << side_.err;
@@ -396,12 +329,7 @@ TEST_F(ChapterOneSidePlays, TheOfficeTheDryRampAndTheWalletShownFirst) {
        "event mangslips", "line diag_monggrav_h_returnok by cid", "item romkeys +1 (held 2)",
        "event walletshow", "line foxy_item_wallet_cantgo_2 by mhouse_foxy_romero",
        "event rabitfootshow", "event foxyleaves3keys", "item romkeys +1 (held 3)", "input free"}));
-  int starts = 0, ends = 0;
-  for (const std::string& s : state) {
-    starts += s.starts_with("director start ");
-    ends += s.starts_with("director end ");
-  }
-  EXPECT_EQ(starts, ends) << "every story scene comes to its end";
+  EXPECT_TRUE(chapter_play::every_director_ends(state)) << "every story scene comes to its end";
   EXPECT_EQ(std::count(state.begin(), state.end(), "event act2"), 0);
   EXPECT_THAT(others_lines_said_by_the_player(failures_), ::testing::IsEmpty());
 }
@@ -421,15 +349,8 @@ TEST(ChapterOneCards, LeadToTheSquareTheTrapAndTheCastleFront) {
   for (const Card& c : {Card{"part2_title", "town_square", "step_position_square_start"},
                         Card{"part3_title", "basement_trapped", "step_position_trap_start"},
                         Card{"part4_title", "cid_castle_front", "step_position_cid_escape"}}) {
-    const nlohmann::json card = nlohmann::json::parse(
-        read(kSource / "content/scenes" / (std::string(c.scene) + ".json")), nullptr, false);
-    std::string next, spawn;
-    for (const auto& o : card.value("objects", nlohmann::json::array()))
-      for (const auto& comp : o.value("components", nlohmann::json::array()))
-        if (comp.value("class", "") == "Title_scene_bh") {
-          next = comp.value("next_screen", "");
-          spawn = comp.value("spawn_postion", "");
-        }
+    const chapter_play::Arrival a = chapter_play::card_arrival(c.scene);
+    const std::string next = a.scene, spawn = a.spawn;
     EXPECT_EQ(next, c.next) << c.scene;
     EXPECT_EQ(spawn, c.spawn) << c.scene;
   }

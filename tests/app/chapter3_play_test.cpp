@@ -4,18 +4,17 @@
 // chain's order, and every sequence that starts also ends. The final act's
 // start save made from the same play: final_act_start_test.cpp.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/play_trace.h"
 
 namespace {
 
@@ -23,50 +22,16 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = MURKMOOR_SOURCE_DIR;
 
-std::string read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-struct Played {
-  int code = -1;
-  std::string err;
-  std::vector<std::string> lines;  // without their times
-  fs::path data;
-
-  std::vector<std::string> of(const std::string& kind) const {
-    std::vector<std::string> out;
-    for (const std::string& l : lines)
-      if (l.rfind(kind + " ", 0) == 0) out.push_back(l.substr(kind.size() + 1));
-    return out;
-  }
-};
+using Played = chapter_play::Trace;
 
 class Chapter3Play : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     const fs::path dir = fs::path(MURKMOOR_BINARY_DIR) / "test_tmp" / "app" /
                          ("chapter3_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    played_ = new Played;
-    played_->data = dir / "data";
-    const std::string cmd = std::string("'") + MURKMOOR_EXECUTABLE + "' --data '" +
-                            played_->data.string() + "' --config '" + (dir / "config").string() +
-                            "' --save-file '" + (kSource / "content/saves/chapter3.gd").string() +
-                            "' --script '" + (kSource / "content/scripts/chapter3.txt").string() +
-                            "' --trace-state >'" + (dir / "out.txt").string() + "' 2>'" +
-                            (dir / "err.txt").string() + "' </dev/null";
-    const int status = std::system(cmd.c_str());
-    played_->code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    played_->err = read(dir / "err.txt");
-    std::istringstream in(read(dir / "out.txt"));
-    for (std::string l; std::getline(in, l);) {
-      const auto space = l.find(' ');
-      played_->lines.push_back(space == std::string::npos ? l : l.substr(space + 1));
-    }
+    played_ = new Played(chapter_play::play(MURKMOOR_EXECUTABLE, dir,
+                                            (kSource / "content/scripts/chapter3.txt").string(),
+                                            (kSource / "content/saves/chapter3.gd").string()));
   }
   static void TearDownTestSuite() {
     delete played_;

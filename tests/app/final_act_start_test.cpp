@@ -10,21 +10,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "engine/root/root.h"
 #include "engine/saves/save_file.h"
-#include "engine/saves/saveload_bh.h"
-#include "frontend/install_hooks.h"
-#include "input_script.h"
-#include "platform/core/run.h"
-#include "platform/input/input.h"
-#include "platform/scene_data/content_folder.h"
-#include "save_file_copy.h"
-#include "script_player.h"
-#include "story_record.h"
+#include "in_process_play.h"
+#include "support/card_arrival.h"
+#include "support/chapter_save.h"
 
 namespace {
 
@@ -33,64 +23,9 @@ namespace fs = std::filesystem;
 const fs::path kSource = MURKMOOR_SOURCE_DIR;
 const char* const kStartEvent = "final_act_started";
 
-std::string read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-nlohmann::json read_json(const fs::path& p) {
-  std::ifstream in(p);
-  return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-}
-
 // The card's next scene and spawn point, and where that point stands.
-struct Arrival {
-  std::string scene, spawn;
-  bool found = false;
-  float x = 0, y = 0;
-};
-
-bool find_position(const nlohmann::json& objects, const std::string& name, float px, float py,
-                   Arrival& out) {
-  if (!objects.is_array()) return false;
-  for (const auto& o : objects) {
-    float x = px, y = py;
-    if (o.contains("position") && o["position"].is_array() && o["position"].size() >= 2) {
-      x += o["position"][0].get<float>();
-      y += o["position"][1].get<float>();
-    }
-    if (o.value("name", "") == name) {
-      out.x = x;
-      out.y = y;
-      return true;
-    }
-    if (o.contains("children") && find_position(o["children"], name, x, y, out)) return true;
-    // An included template's objects stand under the include's own position.
-    if (o.contains("include")) {
-      const nlohmann::json t =
-          read_json(kSource / "content/resources" / (o["include"].get<std::string>() + ".json"));
-      for (const auto& top : t.value("objects", nlohmann::json::array()))
-        if (find_position(top.value("children", nlohmann::json::array()), name, x, y, out))
-          return true;
-    }
-  }
-  return false;
-}
-
-Arrival final_act_arrival() {
-  Arrival a;
-  const nlohmann::json card = read_json(kSource / "content/scenes/part7_title.json");
-  for (const auto& o : card.value("objects", nlohmann::json::array()))
-    for (const auto& c : o.value("components", nlohmann::json::array()))
-      if (c.value("class", "") == "Title_scene_bh") {
-        a.scene = c.value("next_screen", "");
-        a.spawn = c.value("spawn_postion", "none");
-      }
-  a.found = find_position(read_json(kSource / "content/scenes" / (a.scene + ".json"))["objects"],
-                          a.spawn, 0, 0, a);
-  return a;
+chapter_play::Arrival final_act_arrival() {
+  return chapter_play::card_arrival("part7_title");
 }
 
 class FinalActStart : public ::testing::Test {
@@ -105,62 +40,33 @@ class FinalActStart : public ::testing::Test {
   static void TearDownTestSuite() { fs::remove_all(dir_); }
 
   static void play() {
-    std::vector<app::ScriptStep> steps;
-    error_ = app::parse_script(read(kSource / "content/scripts/chapter3.txt"), steps);
-    if (!error_.empty()) return;
-
-    platform::RunConfig config;
-    config.content_dir = kSource / "content";
-    config.data_dir = dir_ / "data";
-    config.config_dir = dir_ / "config";
-    config.seed = 1;
-    config.frame_time = 1.0f / 60.0f;
-    platform::Run run(config);
-    game::install_frontend_hooks();
-    app::StoryRecord record(run, false);
-    record.install();
-    error_ = app::copy_save_file(run, read(kSource / "content/saves/chapter3.gd"));
-    if (!error_.empty()) return;
-    platform::ContentReport content = platform::load_content(run, config.content_dir);
-    if (!content.ok()) {
-      error_ = "the content is refused";
-      return;
-    }
-    run.input().set_touch_screen(true);
-    run.scenes().load(content.first_scene);
-    app::ScriptPlayer player(run, std::nullopt, record);
-    if (player.play(steps) != app::ScriptPlayer::End::finished) {
-      error_ = player.failure();
-      return;
-    }
-    scene_at_end_ = run.scenes().active_scene_name();
-
     // What the card would save, were it a scene that saves: the record as the
     // card opens, resumed at the card, which then records the final act's start.
-    std::vector<game::Game> slots = game::saveload_bh::state().savedGames;
-    game::Game& g = slots.at(static_cast<std::size_t>(game::saveload_bh::state().current_save));
-    g = game::saveload_bh::get_currentGame();
-    card_recorded_start_ = g.get_event(kStartEvent);
-    g.remove_event(kStartEvent);
-    g.pantalla_actual = "part7_title";
-    const Arrival arrival = final_act_arrival();
-    g.char_position_x = arrival.x;
-    g.char_position_y = arrival.y;
-    g.save_date();
-    g.save_time_played(static_cast<int>(run.time()) - game::root::state().time_start_sesion);
-    g.change = false;
-    const std::vector<std::uint8_t> bytes = game::encode_save_list(slots);
-    final_act_.assign(bytes.begin(), bytes.end());
+    const chapter_play::Arrival arrival = final_act_arrival();
+    auto at_the_card = [&](platform::Run&, game::Game& g) {
+      card_recorded_start_ = g.get_event(kStartEvent);
+      g.remove_event(kStartEvent);
+      g.pantalla_actual = "part7_title";
+      g.char_position_x = arrival.x;
+      g.char_position_y = arrival.y;
+    };
+    const chapter_play::InProcessPlay played =
+        chapter_play::play_in_process(dir_, kSource / "content/scripts/chapter3.txt",
+                                      kSource / "content/saves/chapter3.gd", at_the_card);
+    error_ = played.error;
+    scene_at_end_ = played.scene_at_end;
+    final_act_ = played.save;
   }
 
   static fs::path dir_;
-  static std::string error_, final_act_, scene_at_end_;
+  static std::string error_, scene_at_end_;
+  static std::vector<std::uint8_t> final_act_;
   static bool card_recorded_start_;
 };
 
 fs::path FinalActStart::dir_;
 std::string FinalActStart::error_;
-std::string FinalActStart::final_act_;
+std::vector<std::uint8_t> FinalActStart::final_act_;
 std::string FinalActStart::scene_at_end_;
 bool FinalActStart::card_recorded_start_ = false;
 
@@ -169,21 +75,16 @@ TEST_F(FinalActStart, IsTheStateTheChapterThreePlayLeavesAtTheFinalActsCard) {
   EXPECT_EQ(scene_at_end_, "part7_title");
   EXPECT_TRUE(card_recorded_start_) << "the card records the final act's start as it opens";
 
-  const fs::path shipped = kSource / "content/saves/final_act.gd";
-  if (std::getenv("MURKMOOR_WRITE_SAVES")) std::ofstream(shipped, std::ios::binary) << final_act_;
-  EXPECT_TRUE(read(shipped) == final_act_) << shipped
-                                           << " is not what chapter III's play makes; "
-                                              "MURKMOOR_WRITE_SAVES=1 writes it again";
+  EXPECT_EQ(chapter_play::keep_save(kSource / "content/saves/final_act.gd", final_act_), "");
 
-  const std::vector<std::uint8_t> bytes(final_act_.begin(), final_act_.end());
-  game::DecodedSaves saves = game::decode_save_list(bytes);
+  game::DecodedSaves saves = game::decode_save_list(final_act_);
   ASSERT_TRUE(saves.games) << saves.error;
   ASSERT_EQ(saves.games->size(), 6u);
   const game::Game& g = saves.games->at(0);
   EXPECT_EQ(g.pantalla_actual, "part7_title") << "the save resumes at the card";
   EXPECT_FALSE(g.get_event(kStartEvent)) << "only the card records it";
   EXPECT_FALSE(g.new_game);
-  const Arrival arrival = final_act_arrival();
+  const chapter_play::Arrival arrival = final_act_arrival();
   ASSERT_TRUE(arrival.found) << arrival.scene << " has no spawn point " << arrival.spawn;
   EXPECT_EQ(g.char_position_x, arrival.x);
   EXPECT_EQ(g.char_position_y, arrival.y);

@@ -5,24 +5,20 @@
 // holds what the play recorded.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-#include <regex>
-#include <set>
-
-#include "engine/saves/save_file.h"
+#include "engine/saves/Game.h"
 #include "localization/text_table_rows.h"
+#include "support/chapter_save.h"
+#include "support/play_trace.h"
+#include "support/text_key_usage.h"
 
 namespace {
 
@@ -32,43 +28,9 @@ using ::testing::ElementsAreArray;
 
 const fs::path kSource = MURKMOOR_SOURCE_DIR;
 
-std::string read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-struct Trace {
-  int code = -1;
-  std::string err;
-  std::vector<std::string> lines;  // without their times
-  std::vector<std::string> of(const std::string& kind) const {
-    std::vector<std::string> out;
-    for (const std::string& l : lines)
-      if (l.starts_with(kind + " ")) out.push_back(l.substr(kind.size() + 1));
-    return out;
-  }
-};
-
-// `wanted` appears in `all` in this order, other lines between.
-::testing::AssertionResult in_order(const std::vector<std::string>& all,
-                                    const std::vector<std::string>& wanted) {
-  auto at = all.begin();
-  for (const std::string& w : wanted) {
-    at = std::find(at, all.end(), w);
-    if (at == all.end()) return ::testing::AssertionFailure() << "'" << w << "' not in order";
-    ++at;
-  }
-  return ::testing::AssertionSuccess();
-}
-
-game::Game slot0(const fs::path& save) {
-  const std::string bytes = read(save);
-  game::DecodedSaves saves =
-      game::decode_save_list({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-  return saves.games ? saves.games->at(0) : game::Game();
-}
+using chapter_play::in_order;
+using chapter_play::slot0;
+using chapter_play::Trace;
 
 class PreludePlays : public ::testing::Test {
  protected:
@@ -83,20 +45,9 @@ class PreludePlays : public ::testing::Test {
   static void TearDownTestSuite() { fs::remove_all(dir_); }
 
   static Trace play(const std::string& script, const std::string& save, const std::string& device) {
-    const fs::path run = dir_ / device;
-    const std::string cmd =
-        std::string("'") + MURKMOOR_EXECUTABLE + "' --data '" + (run / "data").string() +
-        "' --config '" + (run / "config").string() + "' --save-file '" +
-        (kSource / "content/saves" / save).string() + "' --script '" +
-        (kSource / "content/scripts" / (script + ".txt")).string() + "' --trace-state >'" +
-        (dir_ / "out.txt").string() + "' 2>'" + (dir_ / "err.txt").string() + "' </dev/null";
-    const int status = std::system(cmd.c_str());
-    Trace t;
-    t.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    t.err = read(dir_ / "err.txt");
-    std::istringstream in(read(dir_ / "out.txt"));
-    for (std::string l; std::getline(in, l);) t.lines.push_back(l.substr(l.find(' ') + 1));
-    return t;
+    return chapter_play::play(MURKMOOR_EXECUTABLE, dir_ / device,
+                              (kSource / "content/scripts" / (script + ".txt")).string(),
+                              (kSource / "content/saves" / save).string());
   }
 
   static fs::path dir_;
@@ -270,25 +221,7 @@ TEST_F(PreludePlays, EveryKeyOfThePreludesStretchesIsUsedOrSaysWhyNot) {
   for (int n = 1; n <= 11; ++n) stretch.push_back("bio_book_" + std::to_string(n));
   stretch.insert(stretch.end(), {"bio_book_11_1", "bio_book_11_2"});
 
-  std::set<std::string> used;
-  std::function<void(const nlohmann::json&)> strings = [&](const nlohmann::json& v) {
-    if (v.is_string()) used.insert(v.get<std::string>());
-    if (v.is_structured())
-      for (const auto& e : v) strings(e);
-  };
-  for (const char* folder : {"content/scenes", "content/resources"})
-    for (const auto& f : fs::recursive_directory_iterator(kSource / folder))
-      if (f.path().extension() == ".json")
-        strings(nlohmann::json::parse(read(f.path()), nullptr, false));
-  const std::regex literal("\"([A-Za-z0-9_]+)\"");
-  for (const char* folder :
-       {"engine", "scene_objects", "story_cutscenes", "conversations", "frontend"})
-    for (const auto& f : fs::recursive_directory_iterator(kSource / folder)) {
-      if (f.path().extension() != ".cpp" && f.path().extension() != ".h") continue;
-      const std::string code = read(f.path());
-      for (std::sregex_iterator m(code.begin(), code.end(), literal), end; m != end; ++m)
-        used.insert((*m)[1]);
-    }
+  std::set<std::string> used = text_key_usage::written_out();
   for (const Trace* t : {&chain_, &side_})
     for (const std::string& s : t->of("state"))
       if (s.starts_with("line ")) used.insert(s.substr(5, s.find(" by ") - 5));

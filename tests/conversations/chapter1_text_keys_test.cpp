@@ -8,15 +8,8 @@
 // too). The few left over are listed with why.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,19 +25,9 @@
 #include "engine/dialog_scene.h"
 #include "localization/text_table_rows.h"
 #include "platform/animation/animator.h"
+#include "support/text_key_usage.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path kSource = MURKMOOR_SOURCE_DIR;
-
-std::string read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Chapter I's stretches by their places in the table (counted from 1). Left
 // out: Giovanny's first conversation and his props (the next chapter gives him
@@ -73,39 +56,12 @@ std::vector<std::string> chapter_one_keys() {
   return out;
 }
 
-// Quoted texts of the shipped scenes and resources, and the game's code.
-std::set<std::string> written_out() {
-  std::set<std::string> used;
-  std::function<void(const nlohmann::json&)> strings = [&](const nlohmann::json& v) {
-    if (v.is_string()) used.insert(v.get<std::string>());
-    if (v.is_structured())
-      for (const auto& e : v) strings(e);
-  };
-  for (const char* folder : {"content/scenes", "content/resources"})
-    for (const auto& f : fs::recursive_directory_iterator(kSource / folder))
-      if (f.path().extension() == ".json")
-        strings(nlohmann::json::parse(read(f.path()), nullptr, false));
-  const std::regex literal("\"([A-Za-z0-9_]+)\"");
-  for (const char* folder :
-       {"engine", "scene_objects", "story_cutscenes", "conversations", "frontend"})
-    for (const auto& f : fs::recursive_directory_iterator(kSource / folder)) {
-      if (f.path().extension() != ".cpp" && f.path().extension() != ".h") continue;
-      const std::string code = read(f.path());
-      for (std::sregex_iterator m(code.begin(), code.end(), literal), end; m != end; ++m)
-        used.insert((*m)[1]);
-    }
-  return used;
-}
+using text_key_usage::written_out;
 
+// Written out, a numbered series' key, or an item's description ("item_desc",
+// "item_desc_" + n), shown when it is examined.
 bool used(const std::string& key, const std::set<std::string>& keys) {
-  if (keys.contains(key)) return true;
-  // A numbered series whose stem is written out ("stem_" + n).
-  std::size_t digits = key.size();
-  while (digits > 0 && std::isdigit(static_cast<unsigned char>(key[digits - 1]))) --digits;
-  if (digits < key.size() && keys.contains(key.substr(0, digits))) return true;
-  // An item's description ("item_desc", "item_desc_" + n), shown when it is examined.
-  const std::size_t desc = key.rfind("_desc");
-  return desc != std::string::npos && desc > 0 && keys.contains(key.substr(0, desc));
+  return text_key_usage::used(key, keys, {"_desc"});
 }
 
 class Chapter1TextKeys : public lines_test::DialogTest {

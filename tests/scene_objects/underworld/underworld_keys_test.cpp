@@ -11,37 +11,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/text_key_usage.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kSource = MURKMOOR_SOURCE_DIR;
-
-std::string read(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// The table's keys in their order; entry n is at place n + 1.
-std::vector<std::string> table_keys() {
-  std::istringstream in(read(kSource / "localization/text_table.tsv"));
-  std::vector<std::string> keys;
-  std::string line;
-  std::getline(in, line);  // the header
-  while (std::getline(in, line)) keys.push_back(line.substr(0, line.find('\t')));
-  return keys;
-}
+using text_key_usage::quoted_texts;
+using text_key_usage::table_keys;
 
 std::vector<std::string> chapter_keys() {
   const std::vector<std::string> table = table_keys();
@@ -55,41 +35,9 @@ std::vector<std::string> chapter_keys() {
   return keys;
 }
 
-// Every quoted text of the shipped scenes and resources and of the game's code.
-std::set<std::string> quoted_texts() {
-  std::set<std::string> quoted;
-  auto scan = [&](const fs::path& dir, std::set<std::string> extensions) {
-    for (const auto& e : fs::recursive_directory_iterator(dir)) {
-      if (!extensions.count(e.path().extension().string())) continue;
-      const std::string text = read(e.path());
-      for (std::size_t at = text.find('"'); at != std::string::npos;) {
-        const std::size_t end = text.find('"', at + 1);
-        if (end == std::string::npos) break;
-        quoted.insert(text.substr(at + 1, end - at - 1));
-        at = text.find('"', end + 1);
-      }
-    }
-  };
-  scan(kSource / "content/scenes", {".json"});
-  scan(kSource / "content/resources", {".json"});
-  for (const char* code :
-       {"engine", "scene_objects", "conversations", "story_cutscenes", "frontend"})
-    scan(kSource / code, {".h", ".cpp"});
-  return quoted;
-}
-
+// Written out, a numbered series' key, or an item's description or refusal.
 bool used(const std::string& key, const std::set<std::string>& quoted) {
-  if (quoted.count(key)) return true;
-  // A numbered series whose stem is written out ("stem_" + n).
-  std::size_t digits = key.size();
-  while (digits > 0 && std::isdigit(static_cast<unsigned char>(key[digits - 1]))) --digits;
-  if (digits < key.size() && quoted.count(key.substr(0, digits))) return true;
-  // An item's description or refusal, built from the item's key.
-  for (const char* suffix : {"_desc", "_generic_no_"}) {
-    const std::size_t at = key.rfind(suffix);
-    if (at != std::string::npos && at > 0 && quoted.count(key.substr(0, at))) return true;
-  }
-  return false;
+  return text_key_usage::used(key, quoted, {"_desc", "_generic_no_"});
 }
 
 TEST(UnderworldKeys, AreUsedBySceneOrCodeButTheFewWithTheirReasons) {

@@ -1,52 +1,15 @@
-#include "chapter1_save_kit.h"
-
-#include <sys/wait.h>
+#include "support/chapter_save.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "engine/saves/save_file.h"
+#include "support/source_files.h"
 
-namespace chapter1_plays {
+namespace chapter_play {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> Trace::of(const std::string& kind) const {
-  std::vector<std::string> out;
-  for (const std::string& l : lines) {
-    const auto space = l.find(' ');
-    if (space != std::string::npos && l.compare(space + 1, kind.size() + 1, kind + " ") == 0)
-      out.push_back(l.substr(space + kind.size() + 2));
-  }
-  return out;
-}
-
-namespace {
-std::string read_text(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-}  // namespace
-
-Trace play(const fs::path& dir, const std::string& script, const std::string& save) {
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const std::string cmd = std::string("'") + MURKMOOR_EXECUTABLE + "' --data '" +
-                          (dir / "data").string() + "' --config '" + (dir / "config").string() +
-                          "' --trace-state --script '" + script + "' --save-file '" + save +
-                          "' >'" + (dir / "out.txt").string() + "' 2>'" +
-                          (dir / "err.txt").string() + "' </dev/null";
-  const int status = std::system(cmd.c_str());
-  Trace t;
-  t.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  t.err = read_text(dir / "err.txt");
-  std::istringstream in(read_text(dir / "out.txt"));
-  for (std::string l; std::getline(in, l);) t.lines.push_back(l);
-  return t;
-}
 
 game::Game saved_game(const std::vector<std::string>& events,
                       const std::vector<std::pair<std::string, int>>& items,
@@ -83,6 +46,13 @@ void apply_trace(game::Game& g, const Trace& t) {
   }
 }
 
+std::map<std::string, int> held(const game::Game& g) {
+  std::map<std::string, int> out;
+  for (const game::Inventory_item& i : g.inventory)
+    if (i.quantity > 0) out[i.name] = i.quantity;
+  return out;
+}
+
 std::vector<std::uint8_t> save_file(const game::Game& g) {
   std::vector<game::Game> slots(6);
   slots[0] = g;
@@ -115,4 +85,4 @@ std::string keep_save(const fs::path& path, const std::vector<std::uint8_t>& byt
   return "";
 }
 
-}  // namespace chapter1_plays
+}  // namespace chapter_play

@@ -1,25 +1,19 @@
 #pragma once
-// Chapter saves for the chapter I plays: a saved game made from a story state
-// and written with the game's own save code, as slot 0 of six; and the state a
-// play's trace records, applied to the game it started from.
+// The chapter saves the plays start from: a saved game made from a story
+// state, the state a play's trace records applied to the game it started from,
+// the save files read and written with the game's own save code, and a shipped
+// save kept equal to what it is made from.
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/saves/Game.h"
+#include "support/play_trace.h"
 
-namespace chapter1_plays {
-
-struct Trace {
-  int code = -1;
-  std::string err;
-  std::vector<std::string> lines;
-  // What follows "<time> <kind> " on each line of that kind.
-  std::vector<std::string> of(const std::string& kind) const;
-};
-
-// Runs the executable on a fresh device in `dir` with --trace-state.
-Trace play(const std::filesystem::path& dir, const std::string& script, const std::string& save);
+namespace chapter_play {
 
 // A game in progress (not a new one), saved in `scene` at `position`.
 game::Game saved_game(const std::vector<std::string>& events,
@@ -28,6 +22,8 @@ game::Game saved_game(const std::vector<std::string>& events,
 // The game after the trace's events and items (its "state event" and "state
 // item" lines, in order).
 void apply_trace(game::Game& g, const Trace& t);
+// What a game holds: its items with their counts, those it has none of left out.
+std::map<std::string, int> held(const game::Game& g);
 
 // The save file: `g` in slot 0, fresh records in the five others.
 std::vector<std::uint8_t> save_file(const game::Game& g);
@@ -38,4 +34,4 @@ game::Game slot0(const std::filesystem::path& p);
 // otherwise "" when it already holds them, else why not.
 std::string keep_save(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
-}  // namespace chapter1_plays
+}  // namespace chapter_play
