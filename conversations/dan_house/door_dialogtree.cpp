@@ -49,7 +49,7 @@ void append(Dialog_item& item, const std::vector<std::string>& keys) {
 void door_dialogtree::create_tree() {
   const std::string& serial = serial_number;
   const std::string& terminal = terminal_number;
-  std::vector<row_spec> rows = {
+  std::vector<row_entry> rows = {
       as_starting({"dh_door_intro_1", "dh_door_intro_", 1, 17, "none", "exit", "none", true}),
       as_secondary_start({"dh_door_introb_1", "dh_door_introb_", 1, 3}),
       {"dh_door_1_1", "dh_door_1_", 1, 2, "none", "1"},

@@ -2,41 +2,41 @@
 
 namespace game {
 
-Dialog_row to_row(const row_spec& spec) {
+Dialog_row to_row(const row_entry& entry) {
   Dialog_row row;
-  row.role = spec.role;
-  row.title = spec.title;
-  row.series = spec.series;
-  row.first = spec.first;
-  row.last = spec.last;
-  for (const std::string& key : spec.then) {
+  row.role = entry.role;
+  row.title = entry.title;
+  row.series = entry.series;
+  row.first = entry.first;
+  row.last = entry.last;
+  for (const std::string& key : entry.then) {
     Dialog_row_line line;
     line.key = key;
     row.lines.push_back(line);
   }
-  row.tree_level = spec.level;
-  row.next_level = spec.next;
-  row.branch_name = spec.branch;
-  row.display_only_once = spec.once;
-  row.event_name = spec.event;
+  row.tree_level = entry.level;
+  row.next_level = entry.next;
+  row.branch_name = entry.branch;
+  row.display_only_once = entry.once;
+  row.event_name = entry.event;
   return row;
 }
 
-std::vector<Dialog_row> to_rows(const std::vector<row_spec>& specs) {
+std::vector<Dialog_row> to_rows(const std::vector<row_entry>& entries) {
   std::vector<Dialog_row> rows;
-  rows.reserve(specs.size());
-  for (const row_spec& spec : specs) rows.push_back(to_row(spec));
+  rows.reserve(entries.size());
+  for (const row_entry& entry : entries) rows.push_back(to_row(entry));
   return rows;
 }
 
-row_spec as_starting(row_spec spec) {
-  spec.role = row_role::starting;
-  return spec;
+row_entry as_starting(row_entry entry) {
+  entry.role = row_role::starting;
+  return entry;
 }
 
-row_spec as_secondary_start(row_spec spec) {
-  spec.role = row_role::secondary_start;
-  return spec;
+row_entry as_secondary_start(row_entry entry) {
+  entry.role = row_role::secondary_start;
+  return entry;
 }
 
 }  // namespace game

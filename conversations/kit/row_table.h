@@ -9,7 +9,7 @@
 
 namespace game {
 
-struct row_spec {
+struct row_entry {
   std::string title;
   std::string series;  // the keys series+first .. series+last; "" for none
   int first = 1;
@@ -23,11 +23,11 @@ struct row_spec {
   row_role role = row_role::choice;
 };
 
-Dialog_row to_row(const row_spec& spec);
-std::vector<Dialog_row> to_rows(const std::vector<row_spec>& specs);
+Dialog_row to_row(const row_entry& entry);
+std::vector<Dialog_row> to_rows(const std::vector<row_entry>& entries);
 
 // The opening rows: `role` set on a copy.
-row_spec as_starting(row_spec spec);
-row_spec as_secondary_start(row_spec spec);
+row_entry as_starting(row_entry entry);
+row_entry as_secondary_start(row_entry entry);
 
 }  // namespace game

@@ -17,8 +17,8 @@ void imp_DialogTree::describe(platform::ClassBuilder<imp_DialogTree>& c) {
 
 void imp_DialogTree::create_tree() {
   auto flavour = [&](const char* title, const std::string& branch) {
-    return row_spec{title,  "",     1,     0,      lvl_coockie,
-                    "exit", branch, false, "none", {title, "imp_coockie_2"}};
+    return row_entry{title,  "",     1,     0,      lvl_coockie,
+                     "exit", branch, false, "none", {title, "imp_coockie_2"}};
   };
   build_rows(to_rows({
       as_starting({"imp_intro_1", "imp_intro_", 1, 19, "none", "none", "none", true}),
