@@ -11,85 +11,15 @@
 #include "engine/sound/music_manager.h"
 #include "platform/core/run.h"
 #include "platform/input/input.h"
+#include "story_cutscenes/endings/credits_people.h"
 
 namespace game {
 
 namespace {
 
-// The credits as the text table holds them: the heading of each section with
-// its one or two people, the forty voice roles with who voices each, and the
-// translator.
-struct section {
-  std::string_view heading;
-  std::array<std::string_view, 2> persons;  // the second may be empty
-};
-
-constexpr std::array<section, 14> kSections = {{
-    {"cred_14", {{"Crew_GameDesignerA", "Crew_GameDesignerB"}}},
-    {"cred_2", {{"Crew_Programmer", ""}}},
-    {"cred_15", {{"Crew_ScriptWriter", ""}}},
-    {"cred_7", {{"Crew_ArtDirector", ""}}},
-    {"cred_3", {{"Crew_BackgroundArtist", ""}}},
-    {"digital_art", {{"Crew_DigitalArtist", ""}}},
-    {"cred_6", {{"Crew_VectorArtist", ""}}},
-    {"cred_5", {{"Crew_AnimatorA", "Crew_AnimatorB"}}},
-    {"cred_9", {{"Crew_VoiceDirector", ""}}},
-    {"cred_11", {{"Crew_VoiceEditorA", "Crew_VoiceEditorB"}}},
-    {"music_comp", {{"Crew_Composer", ""}}},
-    {"sound_fx", {{"Crew_SoundDesignerA", "Crew_SoundDesignerB"}}},
-    {"special_thanks", {{"Crew_SpecialThanks", ""}}},
-    {"cred_12", {{"Crew_TestTeam", ""}}},
-}};
-
-struct voice_role {
-  std::string_view role;
-  std::string_view person;
-};
-
-constexpr std::array<voice_role, 40> kVoiceRoles = {{
-    {"cred_17", "Cast_VoiceActorA"},
-    {"dan_teapot", "Cast_VoiceActorB"},
-    {"walrus_name", "Cast_VoiceActorC"},
-    {"mongoose_romero_name_2", "Cast_VoiceActorD"},
-    {"susp_voice1", "Crew_VoiceDirector"},
-    {"susp_voice2", "Crew_VoiceEditorA"},
-    {"giant_veg_monst", "Crew_VoiceEditorB"},
-    {"mayor", "Crew_GameDesignerA"},
-    {"demons", "Crew_GameDesignerB"},
-    {"gill_man", "Crew_ScriptWriter"},
-    {"tito_name", "Cast_VoiceActorA"},
-    {"outtab_someguy_name_2", "Cast_VoiceActorB"},
-    {"dark_alberto", "Cast_VoiceActorC"},
-    {"vulture_man", "Cast_VoiceActorD"},
-    {"imp_scout_name", "Crew_VoiceDirector"},
-    {"jeff", "Crew_VoiceEditorA"},
-    {"jessy", "Crew_VoiceEditorB"},
-    {"steve", "Crew_GameDesignerA"},
-    {"king_vigo", "Crew_GameDesignerB"},
-    {"ugly_fly_name", "Crew_ScriptWriter"},
-    {"mhouse_foxy_romero_name", "Cast_VoiceActorA"},
-    {"mhouse_mrs_johnson_name", "Cast_VoiceActorB"},
-    {"bingo", "Cast_VoiceActorC"},
-    {"missdelamorte", "Cast_VoiceActorD"},
-    {"hellgateactor", "Crew_VoiceDirector"},
-    {"giovanny_name", "Crew_VoiceEditorA"},
-    {"sail_demon_name", "Crew_VoiceEditorB"},
-    {"narrator", "Crew_GameDesignerA"},
-    {"Jeffrey_badsock_name", "Crew_GameDesignerB"},
-    {"croco_guard", "Crew_ScriptWriter"},
-    {"rino", "Cast_VoiceActorA"},
-    {"paulo_name", "Cast_VoiceActorB"},
-    {"giant_pig_name", "Cast_VoiceActorC"},
-    {"jhonybreakbone", "Cast_VoiceActorD"},
-    {"giant_spider", "Crew_VoiceDirector"},
-    {"werewolf", "Crew_VoiceEditorA"},
-    {"smiling_demon", "Crew_VoiceEditorB"},
-    {"classy_demon", "Crew_GameDesignerA"},
-    {"town_alley_pedro_name", "Crew_GameDesignerB"},
-    {"newpassguy", "Crew_ScriptWriter"},
-}};
-
-constexpr std::string_view kTranslator = "Crew_Translator";
+using credits_people::kSections;
+using credits_people::kTranslator;
+using credits_people::kVoiceRoles;
 
 camera_movement* camera() {
   return root::state().main_camera_script.get();
@@ -147,13 +77,13 @@ std::string ending_basement_cutscene::voice_actor_line(const std::string& actor_
 
 std::string ending_basement_cutscene::credits_text() {
   std::string text;
-  for (const section& s : kSections) {
+  for (const credits_people::Section& s : kSections) {
     text += loc(std::string(s.heading)) + "\n\n" + loc(std::string(s.persons[0]));
     if (!s.persons[1].empty()) text += "\n" + loc(std::string(s.persons[1]));
     text += "\n\n";
   }
   text += loc("voice_acting") + "\n\n";
-  for (const voice_role& v : kVoiceRoles)
+  for (const credits_people::VoiceRole& v : kVoiceRoles)
     text += voice_actor_line(std::string(v.person), std::string(v.role));
   text += "\n\n";
   text += loc("spanish_trans") + "\n\n" + loc(std::string(kTranslator)) + "\n\n";

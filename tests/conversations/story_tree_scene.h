@@ -71,7 +71,8 @@ class StoryTreeTest : public lines_test::DialogTest {
     return lines_until_menu();
   }
   // Picks the offered choice by its title key; gives the keys heard until the
-  // next choices (or the end of the talk).
+  // next choices (or the end of the talk). The line's handler is called here to
+  // walk many paths quickly; the plays tap the same choices through the router.
   strings choose(const std::string& title) {
     for (auto& line : panel->itemsObject)
       if (line && title_of(line->itemIndex) == title) {

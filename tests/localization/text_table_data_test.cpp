@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/text/Localization_dictionary.h"
-#include "localization/credits_people.h"
 #include "platform/run.h"
+#include "story_cutscenes/endings/credits_people.h"
 
 namespace game {
 namespace {

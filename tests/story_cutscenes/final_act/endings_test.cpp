@@ -13,11 +13,11 @@
 #include "engine/camera/camera_position.h"
 #include "engine/display/resolution_manager.h"
 #include "engine/scenes/screen_fade_bh.h"
-#include "localization/credits_people.h"
 #include "platform/animation/animator.h"
 #include "platform/camera/camera.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui_text.h"
+#include "story_cutscenes/endings/credits_people.h"
 #include "story_cutscenes/endings/ending_basement_cutscene.h"
 #include "support/shipped_scene.h"
 
