@@ -36,21 +36,7 @@ const fs::path kSource = MURKMOOR_SOURCE_DIR;
 using chapter_play::held;
 using chapter_play::in_order;
 
-// The keys of the trace's lines the player says that the table gives to
-// another speaker: a speaker missing when a tree builds its lines (Vigo, shown
-// only once his scene starts) leaves his lines to the player.
-std::vector<std::string> others_lines_said_by_the_player(const chapter_play::Trace& t) {
-  std::map<std::string, std::string> speaker;
-  for (const game::TextTableRow& r : game::text_table_rows())
-    speaker[std::string(r.key)] = std::string(r.actor);
-  std::vector<std::string> out;
-  for (const std::string& s : t.of("state")) {
-    if (!s.starts_with("line ") || !s.ends_with(" by cid")) continue;
-    const std::string key = s.substr(5, s.size() - 5 - 7);
-    if (!speaker[key].empty() && speaker[key] != "cid") out.push_back(key);
-  }
-  return out;
-}
+using chapter_play::others_lines_said_by_the_player;
 
 class ChapterOnePlay : public ::testing::Test {
  protected:

@@ -191,6 +191,15 @@ TEST_F(ChapterTwoPlay, LeavesNoDirectorRunningAndInputFreeAtTheEnd) {
   EXPECT_EQ(trace_.of("state").back(), "input free");
 }
 
+TEST_F(ChapterTwoPlay, EachLineThePlayerSaysIsThePlayersInTheTable) {
+  ASSERT_EQ(trace_.code, 0) << trace_.err;
+  EXPECT_THAT(chapter_play::others_lines_said_by_the_player(trace_), ::testing::IsEmpty());
+  // The crowd shouts at the mayor from outside his window.
+  EXPECT_TRUE(
+      in_order(trace_.of("state"), {"line mayor_d_2 by window_crowd", "line mayor_d_3 by mayor",
+                                    "line mayor_d_18 by window_crowd"}));
+}
+
 TEST_F(ChapterTwoPlay, ChapterThreesStartIsTheStateTheCardLeadsTo) {
   ASSERT_EQ(error_, "");
   EXPECT_EQ(scene_at_end_, "part5_title");

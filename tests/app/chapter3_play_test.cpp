@@ -64,6 +64,11 @@ TEST_F(Chapter3Play, PlaysFromDansHouseToTheFinalActsCard) {
   EXPECT_EQ(std::vector<std::string>(from, scenes.end()), road);
 }
 
+TEST_F(Chapter3Play, EachLineThePlayerSaysIsThePlayersInTheTable) {
+  ASSERT_EQ(play().code, 0) << play().err;
+  EXPECT_TRUE(chapter_play::others_lines_said_by_the_player(play()).empty());
+}
+
 TEST_F(Chapter3Play, RecordsTheChainsEventsAndItemsInOrder) {
   ASSERT_EQ(play().code, 0) << play().err;
   const std::vector<std::string> state = play().of("state");

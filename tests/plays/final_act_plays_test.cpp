@@ -52,6 +52,7 @@ TEST_F(FinalActPlays, TheMainRoadGoesFromTheTitleCardToTheEndScreenAndBackToTheM
   const Trace t = play("final_act.txt");
   ASSERT_EQ(t.code, 0) << t.err;
   EXPECT_EQ(t.err, "");
+  EXPECT_THAT(chapter_play::others_lines_said_by_the_player(t), ::testing::IsEmpty());
   EXPECT_THAT(t.of("scene"),
               ElementsAreArray({"launch", "splash_copyright", "main_menu", "part7_title",
                                 "evilcastle", "tresure_room", "library", "laboratory", "library",

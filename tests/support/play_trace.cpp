@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 
+#include "localization/text_table_rows.h"
 #include "support/source_files.h"
 
 namespace chapter_play {
@@ -65,6 +67,21 @@ Trace play(const fs::path& executable, const fs::path& dir, const std::string& s
   }
   if (starts == ends) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << starts << " started, " << ends << " ended";
+}
+
+std::vector<std::string> others_lines_said_by_the_player(const Trace& t) {
+  std::map<std::string, std::string> speaker;
+  for (const game::TextTableRow& r : game::text_table_rows())
+    speaker[std::string(r.key)] = std::string(r.actor);
+  std::vector<std::string> out;
+  for (const std::string& s : t.of("state")) {
+    if (!s.starts_with("line ") || !s.ends_with(" by cid")) continue;
+    const std::string key = s.substr(5, s.size() - 5 - 7);
+    // "inv" is the player's narration of an item; "none" a silent beat anyone holds.
+    const std::string& code = speaker[key];
+    if (key != "none" && !code.empty() && code != "cid" && code != "inv") out.push_back(key);
+  }
+  return out;
 }
 
 }  // namespace chapter_play

@@ -31,4 +31,9 @@ Trace play(const std::filesystem::path& executable, const std::filesystem::path&
 // As many "director start" lines as "director end" lines among `state`.
 ::testing::AssertionResult every_director_ends(const std::vector<std::string>& state);
 
+// The keys of the trace's lines the player says that the table gives to
+// another speaker: a speaker missing from the scene when its lines are said
+// leaves them to the player.
+std::vector<std::string> others_lines_said_by_the_player(const Trace& t);
+
 }  // namespace chapter_play
